@@ -1,0 +1,64 @@
+#include "application.h"
+
+#include "messages.h"
+#include "pathparts.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+QString& storedTitle()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
+QString applicationTitleFor(const QString& programPath)
+{
+    const QString name = QFileInfo(programPath).fileName();
+    const QString base = name.left(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
+    if (base.isEmpty())
+        return base;
+    return base.left(1) + base.mid(1).toLower();
+}
+
+QString applicationTitle()
+{
+    QString& title = storedTitle();
+    if (title.isEmpty())
+        title = applicationTitleFor(ownProgramPath());
+    return title;
+}
+
+void setApplicationTitle(const QString& title)
+{
+    storedTitle() = title;
+}
+
+bool runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        Messages::showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        Messages::showError(QStringLiteral("An unexpected error occurred"));
+    }
+    return false;
+}
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    applicationTitle();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    runGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

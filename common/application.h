@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+// The application title: the program file's name up to its first full stop, every letter after
+// the first in lower case ("pegrail", "sleep"). Message boxes without a caption of their own
+// carry it.
+QString applicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitleFor(const QString& programPath);
+
+// Runs one event handler (or one step of one). An exception that leaves it is shown in the
+// error box and swallowed, so the program goes on. Returns false when the handler failed.
+bool runGuarded(const std::function<void()>& handler);
+
+// The application object of both programs. Every event passes through notify(), which is the
+// one place where an error that escapes an event handler is shown to the user.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

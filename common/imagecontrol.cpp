@@ -1,0 +1,31 @@
+#include "imagecontrol.h"
+
+#include <QMouseEvent>
+
+ImageControl::ImageControl(QWidget* parent)
+    : QLabel(parent)
+{
+    // Moves without a pressed button matter (hover marks, coming back from hiding).
+    setMouseTracking(true);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mouseDown(event->button(), event->position().toPoint());
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT mouseMove(event->position().toPoint());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint position = event->position().toPoint();
+    Q_EMIT mouseUp(event->button(), position);
+    if (event->button() == Qt::LeftButton && rect().contains(position))
+        Q_EMIT clicked();
+}

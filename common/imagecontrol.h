@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A picture control that reports the mouse as the bars and windows of both programs need it:
+// press and release of any button, moves (with or without a pressed button), and a click
+// (left button pressed and released over the control). Coordinates are the control's own.
+class ImageControl : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void mouseDown(Qt::MouseButton button, QPoint position);
+    void mouseMove(QPoint position);
+    void mouseUp(Qt::MouseButton button, QPoint position);
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The message boxes of both programs. Each is modal and returns when the user closes it.
+namespace Messages {
+
+inline constexpr int IdYes = 6;
+inline constexpr int IdNo = 7;
+
+// A text with one OK button and no icon, titled with the application title.
+void showMessage(const QString& text);
+
+// A question with Yes and No, the question icon and Yes as the default button.
+// Returns IdYes or IdNo (closing the box counts as No).
+int askYesNo(const QString& text, const QString& caption);
+
+// An error with the critical icon, titled with the application title; a full stop is added
+// when the text does not end with one.
+void showError(const QString& text);
+
+// The text as the error box shows it.
+QString withFullStop(const QString& text);
+
+} // namespace Messages

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Opens a file as the desktop would, and never waits for what it starts:
+// - a web address (a scheme such as "https:") or a folder: the desktop's default application;
+// - a desktop entry (".desktop"): launched as the desktop launches it, with its own Exec, Path
+//   and field codes;
+// - a regular file that the user may execute: run directly, never through a shell, with the
+//   parameters split into words (QProcess::splitCommand rules);
+// - anything else: the desktop's default application for its type.
+// The program runs in workingDirectory (empty or missing: the caller's own). The file name
+// always reaches the started program as one argument, whatever characters it holds.
+// A file that cannot be opened is reported in an error box naming it and the reason, and the
+// result is false; the caller goes on.
+bool openFile(const QString& file, const QString& parameters = {}, const QString& workingDirectory = {});
+
+// Opens a file with the desktop's default application for the given type (for instance a
+// settings file in the default text editor with "text/plain"), reporting failure as openFile.
+bool openFileAs(const QString& file, const QString& mimeType);

@@ -1,0 +1,20 @@
+#include "pathparts.h"
+
+#include <QFile>
+
+#include <climits>
+#include <unistd.h>
+
+QString ownProgramPath()
+{
+    char buffer[PATH_MAX + 1];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, PATH_MAX);
+    if (length <= 0)
+        return {};
+    return QFile::decodeName(QByteArray(buffer, length));
+}
+
+QString folderOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+}

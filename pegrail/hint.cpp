@@ -1,0 +1,26 @@
+#include "hint.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr char HintProperty[] = "hint";
+}
+
+void setHint(QWidget* control, const QString& hint)
+{
+    control->setProperty(HintProperty, hint);
+    if (hint.isEmpty()) {
+        control->setToolTip(QString());
+        return;
+    }
+    QString shown = hint.toHtmlEscaped();
+    shown.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
+    shown.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    control->setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(shown));
+}
+
+QString hintOf(const QWidget* control)
+{
+    return control->property(HintProperty).toString();
+}

@@ -1,0 +1,24 @@
+#include "application.h"
+#include "fileicon.h"
+#include "tform1.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    // A Wayland client cannot place its own window, and the bar must: ask for X11 (XWayland)
+    // unless the user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    Application app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    setUpIconThemes();
+    int result = 0;
+    runGuarded([&] {
+        TForm1 bar;
+        bar.showBar();
+        result = QApplication::exec();
+    });
+    return result;
+}

@@ -1,0 +1,83 @@
+#include "settings.h"
+
+#include <QFileInfo>
+
+const QByteArray HelpText = QByteArrayLiteral(
+    "After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "
+    "Only remove the text after the = sign.....................\r\r");
+
+QByteArray Section::button(int b)
+{
+    return "BUTTON_" + QByteArray::number(b);
+}
+
+QByteArray Key::number(int n)
+{
+    return QByteArray::number(n);
+}
+
+QString settingsPathFor(const QString& programPath)
+{
+    const qsizetype slash = programPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = programPath.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > slash ? programPath.left(dot) : programPath;
+    return base + QStringLiteral(".INI");
+}
+
+SettingsFile::SettingsFile(QString path)
+    : path_(std::move(path))
+{
+}
+
+QString SettingsFile::read(const char* section, const QByteArray& key, int capacity) const
+{
+    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+}
+
+QString SettingsFile::read(const QByteArray& section, const QByteArray& key, int capacity) const
+{
+    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+}
+
+void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const
+{
+    Profile::write(path_, section, key, value);
+}
+
+void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QString& value) const
+{
+    Profile::write(path_, section, key, value.toUtf8());
+}
+
+void SettingsFile::seed() const
+{
+    // The seeding is the sequence of writes below, applied in memory and stored at once, so a
+    // first start costs one durable write. A copy that seeded meanwhile is left alone.
+    Profile::update(path_, [](QByteArrayView present, bool exists) {
+        if (exists)
+            return present.toByteArray();
+        QByteArray content;
+        const auto put = [&](const QByteArray& section, const QByteArray& key, const QByteArray& value) {
+            content = Profile::withValue(content, section, key, value);
+        };
+        const QByteArray empty;
+        put(Section::Help, Key::Help, HelpText);
+        for (int b = 1; b <= ButtonCount; ++b)
+            for (int p = 1; p <= PositionCount; ++p)
+                put(Section::button(b), Key::number(p), empty);
+        for (int b = 1; b <= ButtonCount; ++b)
+            put(Section::Icon, Key::number(b), empty);
+        for (int b = 1; b <= ButtonCount; ++b)
+            put(Section::Hint, Key::number(b), empty);
+        put(Section::Pos, Key::Top, empty);
+        put(Section::Pos, Key::Left, empty);
+        put(Section::Color, Key::Buttons, empty);
+        for (int b = 1; b <= ButtonCount; ++b)
+            put(Section::SingleColor, Key::number(b), empty);
+        put(Section::Color, Key::Table, empty);
+        put(Section::Pos, Key::Top, QByteArrayLiteral("250"));
+        put(Section::Pos, Key::Left, QByteArrayLiteral("140"));
+        put(Section::FormStyle, Key::StayOnTop, empty);
+        return content;
+    });
+}

@@ -1,0 +1,70 @@
+#include "dialogdriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+
+DialogDriver::DialogDriver()
+{
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, &DialogDriver::poll);
+    timer_.start();
+}
+
+DialogDriver::~DialogDriver() = default;
+
+void DialogDriver::answer(Answer answer)
+{
+    answers_.append(std::move(answer));
+}
+
+void DialogDriver::press(QMessageBox::StandardButton button)
+{
+    answer([button](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box && box->button(button))
+            box->button(button)->click();
+    });
+}
+
+QStringList DialogDriver::texts() const
+{
+    QStringList result;
+    for (const SeenDialog& dialog : seen_)
+        result.append(dialog.text);
+    return result;
+}
+
+void DialogDriver::poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == current_ || !modal->isVisible())
+        return;
+    current_ = modal;
+
+    SeenDialog seen;
+    seen.className = QString::fromLatin1(modal->metaObject()->className());
+    seen.objectName = modal->objectName();
+    seen.title = modal->windowTitle();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box) {
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons.append(button->text().remove(QLatin1Char('&')));
+    }
+    seen_.append(seen);
+
+    if (!answers_.isEmpty()) {
+        answers_.takeFirst()(modal);
+        return;
+    }
+    if (box) {
+        QAbstractButton* button = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+        if (button)
+            button->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    }
+}

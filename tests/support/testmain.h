@@ -1,0 +1,17 @@
+#pragma once
+
+#include "application.h"
+
+#include <QTest>
+
+// Like QTEST_MAIN, but with the programs' own application object, so that errors leaving an
+// event handler reach the error box as they do in the programs.
+#define PEGRAIL_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char** argv)                                    \
+    {                                                                  \
+        Application app(argc, argv);                                   \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        TestObject test;                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                     \
+        return QTest::qExec(&test, argc, argv);                        \
+    }
