@@ -1,27 +1,270 @@
+// GIO first: its headers use words that Qt would otherwise turn into macros.
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+
 #include "fileicon.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QIcon>
 #include <QImageReader>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyle>
+
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
 
 PictureError::PictureError(const QString& message)
     : std::runtime_error(message.toStdString())
 {
 }
 
-void setUpIconThemes() {}
+namespace {
 
-QPixmap fileIcon16(const QString&, qreal)
+int physicalSize(qreal dpr)
 {
-    return {};
+    return qMax(1, qRound(IconSize * dpr));
 }
 
-QPixmap pictureIcon16(const QString& path, qreal dpr)
+// Centres a picture on a transparent square of the icon's size, keeping its aspect ratio.
+QPixmap squareIcon(const QImage& picture, qreal dpr)
 {
-    QImageReader reader(path);
-    reader.setScaledSize(QSize(IconSize, IconSize) * dpr);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
-    QPixmap pixmap = QPixmap::fromImage(image);
+    const int side = physicalSize(dpr);
+    QImage image = picture;
+    if (qMax(image.width(), image.height()) != side)
+        image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    {
+        QPainter painter(&square);
+        painter.drawImage((side - image.width()) / 2, (side - image.height()) / 2, image);
+    }
+    QPixmap pixmap = QPixmap::fromImage(square);
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
+}
+
+QPixmap iconPixmap(const QIcon& icon, qreal dpr)
+{
+    if (icon.isNull())
+        return {};
+    // Asked for in device pixels, so that a theme picks its own picture for that size.
+    const int side = physicalSize(dpr);
+    const QPixmap pixmap = icon.pixmap(QSize(side, side));
+    if (pixmap.isNull())
+        return {};
+    return squareIcon(pixmap.toImage(), dpr);
+}
+
+QPixmap themeIcon(const QString& name, qreal dpr)
+{
+    if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+        return {};
+    return iconPixmap(QIcon::fromTheme(name), dpr);
+}
+
+// A theme name or a picture path, as a desktop entry's Icon holds it.
+QPixmap namedIcon(const QString& name, qreal dpr)
+{
+    if (name.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(name)) {
+        try {
+            return pictureIcon16(name, dpr);
+        } catch (const PictureError&) {
+            return {};
+        }
+    }
+    QPixmap pixmap = themeIcon(name, dpr);
+    if (pixmap.isNull()) {
+        // Old entries name the picture file of a theme icon ("app.png").
+        const QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("xpm"))
+            pixmap = themeIcon(name.chopped(suffix.size() + 1), dpr);
+    }
+    return pixmap;
+}
+
+QString desktopEntryIconName(const QString& path)
+{
+    std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> keys(g_key_file_new(), &g_key_file_free);
+    if (!g_key_file_load_from_file(keys.get(), QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr))
+        return {};
+    gchar* icon = g_key_file_get_locale_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_ICON,
+                                               nullptr, nullptr);
+    const QString name = QString::fromUtf8(icon).trimmed();
+    g_free(icon);
+    return name;
+}
+
+QString canonicalProgram(const char* executable)
+{
+    if (!executable || !*executable)
+        return {};
+    QString program = QFile::decodeName(executable);
+    if (!QDir::isAbsolutePath(program))
+        program = QStandardPaths::findExecutable(program);
+    return program.isEmpty() ? QString() : QFileInfo(program).canonicalFilePath();
+}
+
+// Which installed desktop entry runs which program: read once, on the first executable asked
+// about, so that a bar without executables never scans the entries.
+const QHash<QString, QString>& iconsOfPrograms()
+{
+    static const QHash<QString, QString> icons = [] {
+        QHash<QString, QString> result;
+        GList* all = g_app_info_get_all();
+        for (GList* item = all; item; item = item->next) {
+            auto* application = static_cast<GAppInfo*>(item->data);
+            if (G_IS_DESKTOP_APP_INFO(application)) {
+                const QString program = canonicalProgram(g_app_info_get_executable(application));
+                gchar* icon = g_desktop_app_info_get_string(G_DESKTOP_APP_INFO(application), "Icon");
+                const QString name = QString::fromUtf8(icon).trimmed();
+                g_free(icon);
+                if (!program.isEmpty() && !name.isEmpty() && !result.contains(program))
+                    result.insert(program, name);
+            }
+        }
+        g_list_free_full(all, g_object_unref);
+        return result;
+    }();
+    return icons;
+}
+
+QPixmap executableIcon(const QFileInfo& info, qreal dpr)
+{
+    QPixmap pixmap = namedIcon(iconsOfPrograms().value(info.canonicalFilePath()), dpr);
+    if (pixmap.isNull())
+        pixmap = themeIcon(info.fileName(), dpr);
+    if (pixmap.isNull() && info.completeBaseName() != info.fileName())
+        pixmap = themeIcon(info.completeBaseName(), dpr);
+    if (pixmap.isNull())
+        pixmap = themeIcon(QStringLiteral("application-x-executable"), dpr);
+    return pixmap;
+}
+
+QPixmap typeIcon(const QFileInfo& info, const QMimeType& type, qreal dpr)
+{
+    QPixmap pixmap = themeIcon(type.iconName(), dpr);
+    if (pixmap.isNull())
+        pixmap = themeIcon(type.genericIconName(), dpr);
+    if (pixmap.isNull())
+        pixmap = themeIcon(info.isDir() ? QStringLiteral("folder") : QStringLiteral("text-x-generic"), dpr);
+    if (pixmap.isNull())
+        pixmap = themeIcon(QStringLiteral("unknown"), dpr);
+    if (pixmap.isNull() && QApplication::style()) {
+        // No icon theme at all: the style's own pictures.
+        pixmap = iconPixmap(QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon), dpr);
+    }
+    return pixmap;
+}
+
+// The ICO image whose size fits the icon best: the smallest that is at least as large, else
+// the largest.
+void pickBestImage(QImageReader& reader, int side)
+{
+    if (reader.imageCount() <= 1)
+        return;
+    int best = -1;
+    int bestSide = 0;
+    for (int index = 0; index < reader.imageCount(); ++index) {
+        if (!reader.jumpToImage(index))
+            continue;
+        const QSize size = reader.size();
+        const int candidate = qMax(size.width(), size.height());
+        const bool fits = candidate >= side;
+        const bool bestFits = bestSide >= side;
+        if (best < 0 || (fits && (!bestFits || candidate < bestSide)) || (!fits && !bestFits && candidate > bestSide)) {
+            best = index;
+            bestSide = candidate;
+        }
+    }
+    reader.jumpToImage(qMax(best, 0));
+}
+
+} // namespace
+
+void setUpIconThemes()
+{
+    // Where themes live: the user's and the system's data folders. The offscreen platform
+    // knows none of them, and the xcb platform with no desktop environment misses the user's.
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList wanted{QDir::homePath() + QLatin1String("/.icons")};
+    wanted += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                        QStandardPaths::LocateDirectory);
+    wanted.append(QStringLiteral("/usr/share/icons"));
+    for (const QString& path : std::as_const(wanted)) {
+        const QString clean = QDir::cleanPath(path);
+        if (QFileInfo(clean).isDir() && !paths.contains(clean) && !paths.contains(clean + QLatin1Char('/')))
+            paths.append(clean);
+    }
+    QIcon::setThemeSearchPaths(paths);
+
+    QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+    const QString pixmaps = QStringLiteral("/usr/share/pixmaps");
+    if (QFileInfo(pixmaps).isDir() && !fallbackPaths.contains(pixmaps)) {
+        fallbackPaths.append(pixmaps);
+        QIcon::setFallbackSearchPaths(fallbackPaths);
+    }
+
+    // With no desktop environment the theme is "hicolor" (xcb) or none (offscreen): hicolor
+    // first, then Adwaita, which holds the icons for types and executables.
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    if (QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+}
+
+QPixmap fileIcon16(const QString& path, qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return {};
+
+    static const QMimeDatabase mimeDatabase;
+    const QMimeType type = mimeDatabase.mimeTypeForFile(info);
+
+    if (info.isFile() && type.inherits(QStringLiteral("application/x-desktop"))) {
+        QPixmap pixmap = namedIcon(desktopEntryIconName(info.absoluteFilePath()), dpr);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    if (info.isFile() && type.name().startsWith(QLatin1String("image/"))) {
+        try {
+            return pictureIcon16(info.absoluteFilePath(), dpr);
+        } catch (const PictureError&) {
+            // A damaged picture shows as its type.
+        }
+    }
+    if (info.isFile() && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), X_OK) == 0) {
+        QPixmap pixmap = executableIcon(info, dpr);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    return typeIcon(info, type, dpr);
+}
+
+QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
+{
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int side = physicalSize(dpr);
+    QImageReader reader(path);
+    pickBestImage(reader, side);
+    // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
+    if (reader.format().startsWith("svg") && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize size = reader.size();
+        if (size.isValid() && !size.isEmpty())
+            reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
+    return squareIcon(image, dpr);
 }

@@ -162,4 +162,6 @@ private:
     TOKBottomDlg* OKBottomDlg = nullptr;
     TAboutBox* AboutBox = nullptr;
     TGroupDlg1* GroupDlg1 = nullptr;
+    QFileDialog* OpenPictureDialog1 = nullptr;
+    QColorDialog* ColorDialog1 = nullptr;
 };

@@ -1,5 +1,96 @@
 // A button's group icon and group name.
 #include "tform1.h"
 
-void TForm1::GroupIcon1Click() {}
-void TForm1::DeleteGroupIcon1Click() {}
+#include "fileicon.h"
+#include "hint.h"
+#include "imagecontrol.h"
+#include "messages.h"
+#include "tgroupdlg1.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+
+namespace {
+
+// Every picture type that can be read, together and one by one, and then every file.
+QStringList pictureFilters()
+{
+    QStringList patterns;
+    QStringList oneByOne;
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString suffix = QString::fromLatin1(format).toLower();
+        const QString pattern = QStringLiteral("*.") + suffix;
+        if (patterns.contains(pattern))
+            continue;
+        patterns.append(pattern);
+        oneByOne.append(QStringLiteral("%1 (%2)").arg(suffix.toUpper(), pattern));
+    }
+    QStringList filters;
+    filters.append(QStringLiteral("All Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+    filters.append(oneByOne);
+    filters.append(QStringLiteral("All Files (*)"));
+    return filters;
+}
+
+} // namespace
+
+void TForm1::GroupIcon1Click()
+{
+    const int b = menuButton();
+    if (b == 0)
+        return;
+
+    if (!OpenPictureDialog1) {
+        OpenPictureDialog1 = new QFileDialog(this, QStringLiteral("Open Group Icon"), QDir::homePath());
+        OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
+        OpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenPictureDialog1->setNameFilters(pictureFilters());
+        OpenPictureDialog1->setDefaultSuffix(QStringLiteral("ico"));
+    }
+    if (OpenPictureDialog1->exec() != QDialog::Accepted)
+        return;
+    const QStringList chosen = OpenPictureDialog1->selectedFiles();
+    if (chosen.isEmpty())
+        return;
+    const QString file = chosen.first();
+
+    // The picture is loaded before anything is stored: one that cannot be loaded raises, the
+    // error box says why, and the settings and the button stay as they were.
+    const QPixmap picture = pictureIcon16(file, devicePixelRatioF());
+
+    settings_.write(Section::Icon, Key::number(b), file);
+
+    if (!GroupDlg1)
+        GroupDlg1 = new TGroupDlg1(this);
+    // However the dialog is closed, the name in it is taken.
+    GroupDlg1->exec();
+    const QString name = GroupDlg1->text();
+    settings_.write(Section::Hint, Key::number(b), name);
+
+    Image14->setPixmap(picture);
+    Image(b)->setPixmap(picture);
+    setHint(Image(b), name);
+}
+
+void TForm1::DeleteGroupIcon1Click()
+{
+    const int b = menuButton();
+    if (b == 0)
+        return;
+
+    const QString question = QStringLiteral("Are you sure you want to Delete the Group Icon for Button %1?").arg(b);
+    if (Messages::askYesNo(question, QStringLiteral("Delete Group Icon?")) != Messages::IdYes)
+        return;
+
+    settings_.write(Section::Icon, Key::number(b), QByteArray());
+    settings_.write(Section::Hint, Key::number(b), QByteArray());
+    showBlankButton(b, QString::fromLatin1(DefaultHint));
+
+    const QString first = settings_.read(Section::button(b), Key::number(1), Capacity::Position);
+    if (first.size() > 2)
+        showProgramIcon(b, first);
+}

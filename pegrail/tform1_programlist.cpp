@@ -1,6 +1,65 @@
 // The program list of a button, laid over the bar, and the deletion of a position.
 #include "tform1.h"
 
-void TForm1::DeletePrograms1Click() {}
-void TForm1::ListBox1Click() {}
-void TForm1::closeProgramList() {}
+#include "messages.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+namespace {
+
+constexpr char ExitLine[] = "CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]";
+
+} // namespace
+
+void TForm1::DeletePrograms1Click()
+{
+    const int b = menuButton();
+    if (b == 0)
+        return;
+
+    Panel12->setVisible(true);
+    Panel12->raise();
+    ListBox1->clear();
+    ListBox1->insertItem(0, QString::fromLatin1(ExitLine));
+    for (int p = 1; p <= PositionCount; ++p) {
+        const QString value = settings_.read(Section::button(b), Key::number(p), Capacity::Position);
+        // Fewer than three characters count as an empty position.
+        const QString line = value.size() < 3 ? QStringLiteral("Position %1: is Empty").arg(p)
+                                              : QStringLiteral("Position %1: %2").arg(p).arg(value);
+        ListBox1->insertItem(p, line);
+    }
+    // The list opens with no line picked; the keyboard focus stays where it was.
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+}
+
+void TForm1::ListBox1Click()
+{
+    const int b = menuButton();
+    const int i = ListBox1->currentRow();
+    if (i == 0) {
+        closeProgramList();
+        return;
+    }
+    if (b == 0 || i < 1 || i > PositionCount)
+        return;
+
+    const int p = i;
+    const QString question = QStringLiteral("Are you sure you want to Delete the Program from Position %1?").arg(p);
+    if (Messages::askYesNo(question, QStringLiteral("Delete Program?")) == Messages::IdNo)
+        return; // the list stays up with the line picked
+
+    // A write that fails raises: the error box tells why, and the list stays up as it was.
+    settings_.write(Section::button(b), Key::number(p), QByteArray());
+    if (p == 1)
+        showBlankButton(b, QString::fromLatin1(DeletedHint));
+    closeProgramList();
+}
+
+void TForm1::closeProgramList()
+{
+    ListBox1->clear();
+    Panel12->setVisible(false);
+    Panel12->lower();
+}

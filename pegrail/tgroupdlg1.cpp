@@ -1,19 +1,57 @@
 #include "tgroupdlg1.h"
 
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+QLabel* boldLabel(QWidget* parent, const char* name, const char* text, QPoint place)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->adjustSize();
+    label->move(place);
+    return label;
+}
+
+} // namespace
 
 TGroupDlg1::TGroupDlg1(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("GroupDlg1"));
     setWindowTitle(QStringLiteral("Program Group Name"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    setFixedSize(313, 181);
+
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(120, 148, 75, 25);
+    OKBtn->setCursor(Qt::PointingHandCursor);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 297, 129);
+
+    Label1 = boldLabel(this, "Label1", "Enter the Program Group Name:", QPoint(64, 32));
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(65, 56, 177, 21);
+
+    Label2 = boldLabel(this, "Label2", "This will be the Hint for the Button.", QPoint(55, 96));
 }
 
 QString TGroupDlg1::text() const
@@ -23,6 +61,10 @@ QString TGroupDlg1::text() const
 
 void TGroupDlg1::showEvent(QShowEvent* event)
 {
+    // Centred on the desktop, wherever the bar stands (it may be hidden at the left edge).
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormShow();
 }

@@ -1,8 +1,169 @@
 #include "tokbottomdlg.h"
 
+#include "application.h"
+#include "art/artwork.h"
+#include "hint.h"
+#include "homepage.h"
+#include "imagecontrol.h"
+#include "opener.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Each section: its heading, then its lines.
+struct HelpSection {
+    const char* heading;
+    const char* lines;
+};
+
+constexpr HelpSection HelpSections[] = {
+    {"MENU:",
+     "Right-click any of the ten buttons to open the menu.\n"
+     "Commands that work on one button act on the button you clicked."},
+    {"BUTTON SETUP:",
+     "Drag a program or a document from the file manager and drop it on a button.\n"
+     "A button holds up to six programs; each drop fills the first free position.\n"
+     "One click on the button opens all of them in position order."},
+    {"DELETE PROGRAMS:",
+     "Choose \"Delete Programs\" in the menu to open the list of the button's programs.\n"
+     "Click a program in the list and answer Yes to delete it from the list."},
+    {"BUTTON COLOR:",
+     "Under \"Properties...\" choose \"Button Color All\" and pick a colour\n"
+     "for all ten buttons."},
+    {"TABLE COLOR:",
+     "Under \"Properties...\" choose \"Table Color\" and pick the colour\n"
+     "of the bar behind the buttons."},
+    {"DEFAULT COLOR:",
+     "Under \"Properties...\" choose \"Default Color\": the buttons and the table\n"
+     "take the computer's button-face colour again."},
+    {"SINGLE BUTTON COLOR:",
+     "Under \"Properties...\" choose \"Single Button Color\" to colour only\n"
+     "the button you right-clicked."},
+    {"POSITION:",
+     "To move the bar, hold the left mouse button down on the position icon\n"
+     "(three disks) at its left end and drag the bar where you want it."},
+    {"TO CHANGE A LIST POSITION:",
+     "To put a program at a chosen position, delete that position with\n"
+     "\"Delete Programs\" and drop the program on the button again.\n"
+     "The list also shows a button's programs without changing anything:\n"
+     "its top line closes it without deleting a program."},
+    {"GROUP ICON:",
+     "Under \"Properties...\" choose \"Group Icon\" and pick the icon in the picture\n"
+     "dialog, then enter the hint (the program group name) and press OK."},
+    {"DELETE GROUP ICON:",
+     "Under \"Properties...\" choose \"Delete Group Icon\" and answer Yes.\n"
+     "The button then shows the icon and hint of the program in position 1,\n"
+     "or nothing when position 1 is empty."},
+    {"ALWAYS ON TOP:",
+     "\"Always on Top\" keeps the bar above all other windows."},
+    {"SHOW NORMAL:",
+     "\"Show Normal\" lets other windows cover the bar."},
+    {"SHOW/HIDE:",
+     "Click the right-hand end of the bar to hide it at the left edge of the screen.\n"
+     "Touch its visible edge there with the mouse to show it again.\n"
+     "The program's taskbar button shows or hides it too."},
+    {"EXIT:",
+     "Click the exit icon (a door) at the right end of the bar,\n"
+     "or choose \"Exit\" in the menu."},
+};
+
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setPixmap(pixmap);
+    return label;
+}
+
+} // namespace
+
+QString TOKBottomDlg::helpText()
+{
+    QStringList lines;
+    for (const HelpSection& section : HelpSections) {
+        lines.append(QString::fromLatin1(section.heading));
+        lines.append(QString::fromLatin1(section.lines).split(QLatin1Char('\n')));
+        lines.append(QString());
+    }
+    for (int i = 0; i < 7; ++i)
+        lines.append(QStringLiteral(" "));
+    return lines.join(QLatin1Char('\n'));
+}
+
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(546, 443);
+    const qreal dpr = devicePixelRatioF();
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 529, 393);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 16, 513, 377);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    QFont memoFont(QStringLiteral("Sans Serif"), 10);
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setBold(true);
+    Memo1->setFont(memoFont);
+    QPalette silver = Memo1->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    silver.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(silver);
+    Memo1->setPlainText(helpText());
+
+    Image1 = new ImageControl(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 408, 203, 33);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(Artwork::banner(dpr));
+    Image1->setCursor(Qt::PointingHandCursor);
+    setHint(Image1, QStringLiteral("Varnel Home Page"));
+    connect(Image1, &ImageControl::clicked, this, [this] { runGuarded([this] { Image1Click(); }); });
+
+    Image2 = picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
+    Image3 = picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(235, 412, 75, 25);
+    OKBtn->setCursor(Qt::PointingHandCursor);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TOKBottomDlg::showEvent(QShowEvent* event)
+{
+    // Centred on the desktop, wherever the bar stands.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+    OKBtn->setFocus();
+}
+
+void TOKBottomDlg::Image1Click()
+{
+    // The home page opens in the browser; the dialog stays open.
+    openFile(QString::fromLatin1(HomePageUrl));
 }

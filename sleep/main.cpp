@@ -1,7 +1,16 @@
 #include "application.h"
+#include "tform1.h"
 
 int main(int argc, char** argv)
 {
+    // A Wayland client cannot place its own window, and sleep hides by placing it: ask for
+    // X11 (XWayland) unless the user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
     Application app(argc, argv);
+    TForm1 window;
+    window.showCentred();
+    QApplication::exec();
     return 0;
 }

@@ -10,7 +10,7 @@
     int main(int argc, char** argv)                                    \
     {                                                                  \
         Application app(argc, argv);                                   \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        setApplicationTitle(QStringLiteral(APPLICATION_TITLE));        \
         TestObject test;                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                     \
         return QTest::qExec(&test, argc, argv);                        \

@@ -1,0 +1,232 @@
+#include "tform1.h"
+
+#include "application.h"
+#include "art/sleepart.h"
+#include "imagecontrol.h"
+#include "launchtimer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <limits>
+
+namespace {
+
+constexpr char ProgramsFilter[] = "Programs (*)";
+constexpr char AllFilesFilter[] = "All Files (*)";
+
+QFont boldFont(const QFont& base, int pointSize)
+{
+    QFont font(base);
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// A label that takes the size of its text, as the window's labels do. Fonts differ between
+// desktops: a label that would run into the control at its right (at rightLimit) gets a
+// slightly smaller font until it ends before it.
+QLabel* label(QWidget* parent, const QString& name, QPoint place, const QString& text, const QFont& font,
+              int rightLimit = std::numeric_limits<int>::max())
+{
+    auto* control = new QLabel(text, parent);
+    control->setObjectName(name);
+    control->move(place);
+    QFont fitted(font);
+    control->setFont(fitted);
+    control->adjustSize();
+    while (control->geometry().right() >= rightLimit && fitted.pointSizeF() > 6) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        control->setFont(fitted);
+        control->adjustSize();
+    }
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QRect& geometry, const QString& caption,
+                    const QString& hint)
+{
+    auto* control = new QPushButton(caption, parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    control->setCursor(Qt::PointingHandCursor);
+    control->setToolTip(hint);
+    return control;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* control = new QLineEdit(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* picture(QWidget* parent, const QString& name, const QRect& geometry, const QPixmap& pixmap)
+{
+    auto* control = new QLabel(parent);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    control->setPixmap(pixmap);
+    return control;
+}
+
+} // namespace
+
+QString TForm1::minutesRangeText()
+{
+    return QStringLiteral("The time must be a whole number of minutes from 0 to %1.").arg(MaxMinutes);
+}
+
+QString TForm1::helpText()
+{
+    return QStringLiteral(
+        "Sleep Help\n"
+        "\n"
+        "1. Sleep opens the selected program at the time entered.\n"
+        "2. The time is in minutes: 60 is one hour, 120 two hours, 180 three hours.\n"
+        "\n"
+        "3. Some programs take parameters (such as a slash or dash option or a question mark); "
+        "enter those the program needs in the Parameters box.\n"
+        "\n"
+        "4. Clicking \"Put to Sleep\" hides Sleep out of the way.\n"
+        "\n"
+        "5. When the program wakes up (is opened), Sleep closes; if Sleep is closed before that, "
+        "the program will not be opened.\n"
+        "\n"
+        "6. Touching the left side of the screen unhides Sleep.\n"
+        "\n"
+        "7. Clicking the right side of Sleep hides it out of the way.");
+}
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Sleep"));
+    setWindowIcon(SleepArt::windowIcon());
+    setFixedSize(ClientWidth, ClientHeight);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // A plain sans serif of the narrow kind the layout was made for, where there is one.
+    QFont font;
+    font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+    font.setPointSize(8);
+    setFont(font);
+    createControls();
+    createOpenDialog();
+
+    Timer1 = new LaunchTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &LaunchTimer::fired, this, [this] { runGuarded([this] { Timer1Timer(); }); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QFont bold = boldFont(font(), 8);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setLineWidth(1);
+    Bevel1->setGeometry(15, 16, 393, 201);
+    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Label1 = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
+                   277 - 2);
+    Select_Pro = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
+                        QStringLiteral("Select a Program"));
+    connect(Select_Pro, &QPushButton::clicked, this, [this] { runGuarded([this] { Select_ProClick(); }); });
+
+    Label2 = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
+    Sleep_Time = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
+    Label5 = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
+
+    Label3 = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
+                   207 - 2);
+    Pars = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
+
+    Put = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
+                 QStringLiteral("Click Here to Put the Program to sleep"));
+    connect(Put, &QPushButton::clicked, this, [this] { runGuarded([this] { PutClick(); }); });
+
+    Image1 = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
+
+    Image2 = new ImageControl(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(92, 173, 203, 33);
+    Image2->setPixmap(SleepArt::banner(dpr));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setToolTip(QStringLiteral("Varnel Home Page"));
+    connect(Image2, &ImageControl::clicked, this, [this] { runGuarded([this] { Image2Click(); }); });
+
+    QFont large = boldFont(font(), 18);
+    large.setItalic(true);
+    Label4 = label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
+
+    Image3 = picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
+    Image4 = picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
+
+    const QFont buttonFont = boldFont(font(), 10);
+    BitBtn1 = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
+                     QStringLiteral("Close"));
+    BitBtn1->setFont(buttonFont);
+    BitBtn1->setIcon(SleepArt::closeGlyph(dpr));
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { runGuarded([this] { BitBtn1Click(); }); });
+    BitBtn2 = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
+                     QStringLiteral("Help"));
+    BitBtn2->setFont(buttonFont);
+    BitBtn2->setIcon(SleepArt::helpGlyph(dpr));
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { runGuarded([this] { BitBtn2Click(); }); });
+
+    // The hide strip along the right edge, over everything else.
+    Image5 = new ImageControl(this);
+    Image5->setObjectName(QStringLiteral("Image5"));
+    Image5->setGeometry(407, -1, 17, 274);
+    Image5->setCursor(Qt::PointingHandCursor);
+    Image5->setToolTip(QStringLiteral("Click to Hide"));
+    Image5->raise();
+    connect(Image5, &ImageControl::clicked, this, [this] { runGuarded([this] { Image5Click(); }); });
+    connect(Image5, &ImageControl::mouseMove, this, [this] { runGuarded([this] { Image5MouseMove(); }); });
+}
+
+void TForm1::createOpenDialog()
+{
+    // Qt's own dialog, so that it can list only the files the user may run.
+    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath());
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
+    const QDir::Filters allFiles = OpenDialog1->filter() & ~QDir::Executable;
+    const auto applyFilter = [this, allFiles](const QString& nameFilter) {
+        const bool programs = nameFilter == QLatin1String(ProgramsFilter);
+        OpenDialog1->setFilter(programs ? allFiles | QDir::Executable : allFiles);
+    };
+    connect(OpenDialog1, &QFileDialog::filterSelected, this, applyFilter);
+    OpenDialog1->selectNameFilter(QString::fromLatin1(ProgramsFilter));
+    applyFilter(QString::fromLatin1(ProgramsFilter));
+}
+
+void TForm1::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
+    }
+    show();
+}

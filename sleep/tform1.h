@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <limits>
+#include <optional>
+
+class ImageControl;
+class LaunchTimer;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The one window of sleep: the user picks a program, a delay in whole minutes and parameters,
+// and puts the program to sleep; the window then hides against the left screen edge, and when
+// the delay has passed the program is opened in its own folder and the window closes.
+// The whole state lives in the controls and in this object until the program ends.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 424;
+    static constexpr int ClientHeight = 273;
+    static constexpr int HiddenLeft = -426;
+    static constexpr int MinuteLength = 60000;
+    // The most minutes whose milliseconds fit a signed 32-bit timer interval.
+    static constexpr int MaxMinutes = std::numeric_limits<int>::max() / MinuteLength;
+    // While hidden, the hide strip reaches this far past the window's right edge, so that a
+    // sliver of it stays on the screen at its left edge to be touched.
+    static constexpr int HiddenSliver = 6;
+    static constexpr char HomePage[] = "https://varnel.example/";
+
+    static constexpr char NoProgramText[] = "You have to select a program to put to sleep.";
+    static constexpr char NoTimeText[] = "You have to enter the time you want the program to sleep.";
+    static constexpr char CloseQuestion[] = "Are you sure you want to Close Sleep?";
+    static constexpr char CloseCaption[] = "Close Sleep?";
+    static QString minutesRangeText();
+    static QString helpText();
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Shows the window centred on the desktop.
+    void showCentred();
+
+    // The window counts as hidden whenever its Left is 1 or less.
+    bool isAtEdge() const { return x() <= 1; }
+    // The place the window had before it was last hidden, if it ever was.
+    std::optional<QPoint> savedPosition() const { return savedPosition_; }
+
+    // The file chosen with "Select...", empty until the first choice.
+    const QString& selectedFile() const { return selectedFile_; }
+    // For tests: choose the file without the dialog, and shorten a minute.
+    void setSelectedFile(const QString& file) { selectedFile_ = file; }
+    void setMinuteLength(int milliseconds) { minuteLength_ = milliseconds; }
+    LaunchTimer* delayTimer() const { return Timer1; }
+
+private:
+    void createControls();
+    void createOpenDialog();
+
+    // Handlers (tform1_handlers.cpp).
+    void Select_ProClick();
+    void PutClick();
+    void Timer1Timer();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Image2Click();
+
+    // Hiding at the left screen edge and coming back (tform1_placement.cpp).
+    void Image5Click();
+    void Image5MouseMove();
+    void hideAtEdge();
+    void placeWindow(QPoint topLeft);
+
+    QString selectedFile_;
+    std::optional<QPoint> savedPosition_;
+    // Whether the window stands at the edge outside the window manager's care.
+    bool bypassing_ = false;
+    int minuteLength_ = MinuteLength;
+
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Select_Pro = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Sleep_Time = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Pars = nullptr;
+    QPushButton* Put = nullptr;
+    QLabel* Image1 = nullptr;
+    ImageControl* Image2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    ImageControl* Image5 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    LaunchTimer* Timer1 = nullptr;
+};

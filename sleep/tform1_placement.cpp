@@ -1,0 +1,53 @@
+// Hiding the window against the left screen edge and bringing it back.
+//
+// A window manager keeps the windows it manages on the screen, so a managed window moved to
+// Left -426 would be pushed back. While hidden, the window therefore stands outside the window
+// manager's care: it is shown again without a frame at exactly the hidden Left and the Top it
+// had, and the hide strip reaches a few pixels past its right edge, so that a sliver of the
+// strip stays on the screen to be touched. Coming back, it is managed again at its saved place.
+#include "tform1.h"
+
+#include "imagecontrol.h"
+
+void TForm1::hideAtEdge()
+{
+    // Hiding a window that is already hidden keeps the place it had before, so that it can
+    // always come back.
+    if (!bypassing_ || !savedPosition_)
+        savedPosition_ = pos();
+    placeWindow(QPoint(HiddenLeft, y()));
+}
+
+void TForm1::Image5Click()
+{
+    hideAtEdge();
+}
+
+void TForm1::Image5MouseMove()
+{
+    if (!isAtEdge())
+        return;
+    // A window put at the edge by the user, never hidden, has no place to return to.
+    if (!savedPosition_)
+        return;
+    placeWindow(*savedPosition_);
+}
+
+void TForm1::placeWindow(QPoint topLeft)
+{
+    const bool bypass = topLeft.x() == HiddenLeft;
+    if (bypass == bypassing_) {
+        move(topLeft);
+        return;
+    }
+    bypassing_ = bypass;
+    const bool shown = isVisible();
+    // Changing the flags takes the window off the screen; it is shown again below.
+    setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
+    const int sliver = bypass ? HiddenSliver : 0;
+    setFixedSize(ClientWidth + sliver, ClientHeight);
+    Image5->resize(17 + sliver, Image5->height());
+    move(topLeft);
+    if (shown)
+        show();
+}

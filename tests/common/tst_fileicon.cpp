@@ -1,0 +1,274 @@
+#include "fileicon.h"
+#include "tempsettings.h"
+#include "testmain.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(content);
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+// An ICO file holding the given pictures as PNG images, in that order.
+QByteArray icoOf(const QList<QImage>& images)
+{
+    QByteArray bytes;
+    appendLittleEndian(bytes, 0, 2);
+    appendLittleEndian(bytes, 1, 2);
+    appendLittleEndian(bytes, quint32(images.size()), 2);
+    QList<QByteArray> pngs;
+    for (const QImage& image : images)
+        pngs.append(pngOf(image));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        bytes.append(char(images[i].width() % 256));
+        bytes.append(char(images[i].height() % 256));
+        bytes.append('\0');
+        bytes.append('\0');
+        appendLittleEndian(bytes, 1, 2);
+        appendLittleEndian(bytes, 32, 2);
+        appendLittleEndian(bytes, quint32(pngs[i].size()), 4);
+        appendLittleEndian(bytes, offset, 4);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        bytes += png;
+    return bytes;
+}
+
+QColor pixelAt(const QPixmap& pixmap, double x, double y)
+{
+    // In logical pixels, as the icon is laid out.
+    const qreal dpr = pixmap.devicePixelRatio();
+    return pixmap.toImage().pixelColor(int(x * dpr), int(y * dpr));
+}
+
+} // namespace
+
+class TestFileIcon : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void desktopEntryShowsItsIcon_data();
+    void desktopEntryShowsItsIcon();
+    void executableShowsIconOfItsEntry();
+    void pictureShowsItself_data();
+    void pictureShowsItself();
+    void icoPicksBestFittingImage_data();
+    void icoPicksBestFittingImage();
+    void unreadablePictureRaises_data();
+    void unreadablePictureRaises();
+    void documentShowsThemeIcon_data();
+    void documentShowsThemeIcon();
+    void missingFileHasNoIcon();
+
+private:
+    QString path(const QString& name) const { return root_.filePath(name); }
+
+    TempSettings root_;
+};
+
+void TestFileIcon::initTestCase()
+{
+    // A theme icon of our own, and a desktop entry that runs one of our programs.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+    writeFile(path(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-blue.png")),
+              pngOf(filled(QSize(16, 16), Qt::blue)));
+    writeFile(path(QStringLiteral("red.png")), pngOf(filled(QSize(16, 16), Qt::red)));
+    writeFile(path(QStringLiteral("green.png")), pngOf(filled(QSize(16, 16), Qt::green)));
+    const QString program = root_.writeScript(QStringLiteral("my-program"), "#!/bin/sh\n");
+    writeFile(path(QStringLiteral("data/applications/pegrail-test-program.desktop")),
+              "[Desktop Entry]\nType=Application\nName=My program\nNoDisplay=true\nExec="
+                  + QFile::encodeName(program) + " %f\nIcon=" + QFile::encodeName(path(QStringLiteral("green.png"))) + "\n");
+    setUpIconThemes();
+}
+
+void TestFileIcon::desktopEntryShowsItsIcon_data()
+{
+    QTest::addColumn<QByteArray>("icon");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("theme name") << QByteArray("pegrail-test-blue") << QColor(Qt::blue);
+    QTest::newRow("theme name with suffix") << QByteArray("pegrail-test-blue.png") << QColor(Qt::blue);
+    QTest::newRow("absolute path") << QFile::encodeName(path(QStringLiteral("red.png"))) << QColor(Qt::red);
+}
+
+void TestFileIcon::desktopEntryShowsItsIcon()
+{
+    QFETCH(QByteArray, icon);
+    QFETCH(QColor, colour);
+    const QString entry = path(QStringLiteral("entry.desktop"));
+    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Entry\nExec=true\nIcon=" + icon + "\n");
+    const QPixmap pixmap = fileIcon16(entry, 1);
+    QCOMPARE(pixmap.size(), QSize(16, 16));
+    QCOMPARE(pixelAt(pixmap, 8, 8), colour);
+}
+
+void TestFileIcon::executableShowsIconOfItsEntry()
+{
+    QCOMPARE(pixelAt(fileIcon16(path(QStringLiteral("my-program")), 1), 8, 8), QColor(Qt::green));
+
+    // No entry runs this one: the theme's icon for programs.
+    const QString other = root_.writeScript(QStringLiteral("other-program"), "#!/bin/sh\n");
+    const QPixmap pixmap = fileIcon16(other, 1);
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("application-x-executable")));
+    QCOMPARE(pixmap.toImage(), QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(16).toImage()
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestFileIcon::pictureShowsItself_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qreal>("dpr");
+
+    // 32 by 16 red: a 16 by 8 band across the middle, transparent above and below.
+    writeFile(path(QStringLiteral("wide.png")), pngOf(filled(QSize(32, 16), Qt::red)));
+    writeFile(path(QStringLiteral("wide.svg")),
+              "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 100 50'>"
+              "<rect x='0' y='0' width='100' height='50' fill='#ff0000'/></svg>");
+    QImage xpm = filled(QSize(64, 32), Qt::red);
+    xpm.save(path(QStringLiteral("wide.xpm")), "XPM");
+    filled(QSize(20, 10), Qt::red).save(path(QStringLiteral("wide.bmp")), "BMP");
+
+    for (const char* name : {"wide.png", "wide.svg", "wide.xpm", "wide.bmp"}) {
+        QTest::addRow("%s", name) << path(QString::fromLatin1(name)) << qreal(1);
+        QTest::addRow("%s at 2", name) << path(QString::fromLatin1(name)) << qreal(2);
+    }
+}
+
+void TestFileIcon::pictureShowsItself()
+{
+    QFETCH(QString, file);
+    QFETCH(qreal, dpr);
+
+    for (const QPixmap& pixmap : {pictureIcon16(file, dpr), fileIcon16(file, dpr)}) {
+        QCOMPARE(pixmap.size(), QSize(16, 16) * dpr);
+        QCOMPARE(pixmap.devicePixelRatio(), dpr);
+        QCOMPARE(pixelAt(pixmap, 8, 8), QColor(Qt::red));
+        QCOMPARE(pixelAt(pixmap, 1, 5), QColor(Qt::red));
+        QCOMPARE(pixelAt(pixmap, 8, 2).alpha(), 0);
+        QCOMPARE(pixelAt(pixmap, 8, 13).alpha(), 0);
+    }
+}
+
+void TestFileIcon::icoPicksBestFittingImage_data()
+{
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<QColor>("colour");
+
+    // The best image is never the first one.
+    writeFile(path(QStringLiteral("sizes.ico")),
+              icoOf({filled(QSize(64, 64), Qt::yellow), filled(QSize(48, 48), Qt::blue),
+                     filled(QSize(8, 8), Qt::cyan), filled(QSize(16, 16), Qt::red)}));
+    QTest::newRow("16 for 1") << qreal(1) << QColor(Qt::red);
+    QTest::newRow("48 for 2") << qreal(2) << QColor(Qt::blue);
+    QTest::newRow("64 for 3.5") << qreal(3.5) << QColor(Qt::yellow);
+}
+
+void TestFileIcon::icoPicksBestFittingImage()
+{
+    QFETCH(qreal, dpr);
+    QFETCH(QColor, colour);
+    const QPixmap pixmap = pictureIcon16(path(QStringLiteral("sizes.ico")), dpr);
+    QCOMPARE(pixmap.size(), QSize(qRound(16 * dpr), qRound(16 * dpr)));
+    QCOMPARE(pixelAt(pixmap, 8, 8), colour);
+}
+
+void TestFileIcon::unreadablePictureRaises_data()
+{
+    QTest::addColumn<QString>("file");
+    writeFile(path(QStringLiteral("notes.txt")), "just words\n");
+    writeFile(path(QStringLiteral("damaged.png")), pngOf(filled(QSize(16, 16), Qt::red)).left(40));
+    QTest::newRow("missing") << path(QStringLiteral("missing.png"));
+    QTest::newRow("not a picture") << path(QStringLiteral("notes.txt"));
+    QTest::newRow("damaged") << path(QStringLiteral("damaged.png"));
+}
+
+void TestFileIcon::unreadablePictureRaises()
+{
+    QFETCH(QString, file);
+    try {
+        pictureIcon16(file, 1);
+        QFAIL("no error raised");
+    } catch (const PictureError& error) {
+        const QString message = QString::fromStdString(error.what());
+        const QString start = QStringLiteral("Cannot load the picture \"%1\": ").arg(file);
+        QVERIFY2(message.startsWith(start) && message.size() > start.size(), qPrintable(message));
+    }
+}
+
+void TestFileIcon::documentShowsThemeIcon_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("themeIcon");
+    QTest::addColumn<qreal>("dpr");
+
+    writeFile(path(QStringLiteral("notes.txt")), "just words\n");
+    writeFile(path(QStringLiteral("page.html")), "<html><body>hi</body></html>\n");
+    // A damaged picture shows as the kind of file it is.
+    writeFile(path(QStringLiteral("damaged.png")), pngOf(filled(QSize(16, 16), Qt::red)).left(40));
+    QDir().mkpath(path(QStringLiteral("folder")));
+    QTest::newRow("text") << path(QStringLiteral("notes.txt")) << QStringLiteral("text-x-generic") << qreal(1);
+    QTest::newRow("text at 2") << path(QStringLiteral("notes.txt")) << QStringLiteral("text-x-generic") << qreal(2);
+    QTest::newRow("html") << path(QStringLiteral("page.html")) << QStringLiteral("text-html") << qreal(1);
+    QTest::newRow("damaged picture") << path(QStringLiteral("damaged.png")) << QStringLiteral("image-x-generic") << qreal(1);
+    QTest::newRow("folder") << path(QStringLiteral("folder")) << QStringLiteral("folder") << qreal(1);
+}
+
+void TestFileIcon::documentShowsThemeIcon()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, themeIcon);
+    QFETCH(qreal, dpr);
+
+    QVERIFY2(QIcon::hasThemeIcon(themeIcon), qPrintable(themeIcon));
+    const QPixmap pixmap = fileIcon16(file, dpr);
+    QCOMPARE(pixmap.size(), QSize(16, 16) * dpr);
+    QCOMPARE(pixmap.devicePixelRatio(), dpr);
+    const QPixmap expected = QIcon::fromTheme(themeIcon).pixmap(QSize(16, 16) * dpr);
+    QCOMPARE(pixmap.toImage(), expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestFileIcon::missingFileHasNoIcon()
+{
+    QVERIFY(fileIcon16(path(QStringLiteral("missing.txt")), 1).isNull());
+    QVERIFY(fileIcon16(QString(), 1).isNull());
+}
+
+PEGRAIL_TEST_MAIN(TestFileIcon)
+#include "tst_fileicon.moc"

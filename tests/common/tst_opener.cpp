@@ -1,0 +1,367 @@
+#include "application.h"
+#include "dialogdriver.h"
+#include "opener.h"
+#include "tempsettings.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// What one start of the logging script saw.
+struct Launch {
+    QString program;
+    QStringList arguments;
+    QString folder;
+};
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    file.write(content);
+}
+
+QByteArray shellQuoted(const QString& text)
+{
+    QByteArray quoted = QFile::encodeName(text);
+    quoted.replace('\'', "'\\''");
+    return '\'' + quoted + '\'';
+}
+
+} // namespace
+
+class TestOpener : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void runsProgramWithWordsInFolder_data();
+    void runsProgramWithWordsInFolder();
+    void bareNameIsNotLookedUpOnPath();
+    void strangeNamesReachProgramWhole_data();
+    void strangeNamesReachProgramWhole();
+    void opensWithDefaultApplication_data();
+    void opensWithDefaultApplication();
+    void launchesDesktopEntry_data();
+    void launchesDesktopEntry();
+    void opensAsGivenType();
+    void reportsWhatCannotBeOpened_data();
+    void reportsWhatCannotBeOpened();
+
+private:
+    QString path(const QString& name) const { return root_.filePath(name); }
+    QByteArray loggerBody() const;
+    QList<Launch> launches() const;
+    // Waits for exactly one start of the logging script and returns it.
+    Launch onlyLaunch() const;
+
+    TempSettings root_;
+    QString logger_;
+};
+
+QByteArray TestOpener::loggerBody() const
+{
+    // One record per start, fields ended by NUL, so that a newline in a name survives.
+    return "#!/bin/sh\n"
+           "{ printf 'program=%s\\0' \"$0\"\n"
+           "  for a in \"$@\"; do printf 'arg=%s\\0' \"$a\"; done\n"
+           "  printf 'folder=%s\\0end\\0' \"$(pwd)\"\n"
+           "} >> "
+        + shellQuoted(path(QStringLiteral("log"))) + "\n";
+}
+
+QList<Launch> TestOpener::launches() const
+{
+    QFile file(path(QStringLiteral("log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Launch> result;
+    Launch current;
+    const QList<QByteArray> fields = file.readAll().split('\0');
+    for (const QByteArray& field : fields) {
+        const QString text = QFile::decodeName(field);
+        if (text.startsWith(QLatin1String("program=")))
+            current.program = text.mid(8);
+        else if (text.startsWith(QLatin1String("arg=")))
+            current.arguments.append(text.mid(4));
+        else if (text.startsWith(QLatin1String("folder=")))
+            current.folder = text.mid(7);
+        else if (text == QLatin1String("end")) {
+            result.append(current);
+            current = {};
+        }
+    }
+    return result;
+}
+
+Launch TestOpener::onlyLaunch() const
+{
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000); }();
+    const QList<Launch> all = launches();
+    return all.value(0);
+}
+
+void TestOpener::initTestCase()
+{
+    // GIO reads these once, on first use: set before anything of it runs.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
+
+    logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
+    const QString applications = path(QStringLiteral("data/applications/"));
+    writeFile(applications + QLatin1String("pegrail-test-editor.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Test editor\nNoDisplay=true\n"
+              "MimeType=text/plain;inode/directory;\nExec="
+                  + QFile::encodeName(logger_) + " %f\n");
+    writeFile(applications + QLatin1String("pegrail-test-mail.desktop"),
+              "[Desktop Entry]\nType=Application\nName=Test mail\nNoDisplay=true\n"
+              "MimeType=x-scheme-handler/mailto;\nExec="
+                  + QFile::encodeName(logger_) + " %u\n");
+    writeFile(path(QStringLiteral("config/mimeapps.list")),
+              "[Default Applications]\n"
+              "text/plain=pegrail-test-editor.desktop\n"
+              "inode/directory=pegrail-test-editor.desktop\n"
+              "x-scheme-handler/mailto=pegrail-test-mail.desktop\n");
+
+    QVERIFY(QDir().mkpath(path(QStringLiteral("caller"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("work"))));
+    QVERIFY(QDir::setCurrent(path(QStringLiteral("caller"))));
+}
+
+void TestOpener::init()
+{
+    QFile::remove(path(QStringLiteral("log")));
+}
+
+void TestOpener::runsProgramWithWordsInFolder_data()
+{
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expectedFolder");
+
+    const QString work = path(QStringLiteral("work"));
+    const QString caller = path(QStringLiteral("caller"));
+    QTest::newRow("words and quotes") << QStringLiteral("-v  \"two words\" 'single' a\"b c\"d") << work
+                                      << QStringList{QStringLiteral("-v"), QStringLiteral("two words"), QStringLiteral("'single'"), QStringLiteral("ab cd")}
+                                      << work;
+    QTest::newRow("no parameters, no folder") << QString() << QString() << QStringList() << caller;
+    QTest::newRow("shell words stay words") << QStringLiteral("$(touch pwned) ; > out")
+                                            << work
+                                            << QStringList{QStringLiteral("$(touch"), QStringLiteral("pwned)"), QStringLiteral(";"), QStringLiteral(">"), QStringLiteral("out")}
+                                            << work;
+    QTest::newRow("missing folder: the caller's") << QStringLiteral("x") << path(QStringLiteral("gone"))
+                                                  << QStringList{QStringLiteral("x")} << caller;
+}
+
+void TestOpener::runsProgramWithWordsInFolder()
+{
+    QFETCH(QString, parameters);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expectedFolder);
+
+    DialogDriver driver;
+    QVERIFY(openFile(logger_, parameters, folder));
+    const Launch launch = onlyLaunch();
+    QCOMPARE(launch.program, logger_);
+    QCOMPARE(launch.arguments, arguments);
+    QCOMPARE(launch.folder, expectedFolder);
+    QVERIFY(driver.seen().isEmpty());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/pwned"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/out"))));
+}
+
+void TestOpener::bareNameIsNotLookedUpOnPath()
+{
+    // A program of that name on PATH, none in the caller's folder.
+    QVERIFY(QDir().mkpath(path(QStringLiteral("onpath"))));
+    QFile::copy(logger_, path(QStringLiteral("onpath/pegrail-probe")));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(path(QStringLiteral("onpath"))) + ':' + oldPath);
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", oldPath); });
+
+    DialogDriver driver;
+    QVERIFY(!openFile(QStringLiteral("pegrail-probe")));
+    QCOMPARE(driver.texts(), QStringList{QStringLiteral("Cannot open \"pegrail-probe\": The file does not exist.")});
+
+    // The same bare name in the caller's folder is that file.
+    const QString local = path(QStringLiteral("caller/pegrail-probe"));
+    QVERIFY(QFile::copy(logger_, local));
+    QVERIFY(openFile(QStringLiteral("pegrail-probe")));
+    QCOMPARE(onlyLaunch().program, local);
+    QCOMPARE(driver.seen().size(), 1);
+}
+
+void TestOpener::strangeNamesReachProgramWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("spaces") << QStringLiteral("two  words");
+    QTest::newRow("quotes") << QStringLiteral("it's \"quoted\"");
+    QTest::newRow("command substitution") << QStringLiteral("$(touch pwned)`touch pwned`");
+    QTest::newRow("leading dash") << QStringLiteral("-rf");
+    QTest::newRow("newline") << QStringLiteral("first\nsecond");
+    QTest::newRow("separators") << QStringLiteral("a;touch pwned&&b|c>d");
+    QTest::newRow("backslash and percent") << QStringLiteral("back\\slash %f %u");
+}
+
+void TestOpener::strangeNamesReachProgramWhole()
+{
+    QFETCH(QString, name);
+    const QString work = path(QStringLiteral("work"));
+    DialogDriver driver;
+
+    // As a document, given to the default application.
+    const QString document = path(name + QLatin1String(".txt"));
+    writeFile(document, "text\n");
+    QVERIFY(openFile(document, QString(), work));
+    const Launch opened = onlyLaunch();
+    QCOMPARE(opened.program, logger_);
+    QCOMPARE(opened.arguments, QStringList{document});
+    QCOMPARE(opened.folder, work);
+
+    // As a program, run itself.
+    init();
+    const QString program = root_.writeScript(name, loggerBody());
+    QVERIFY(openFile(program, QStringLiteral("x"), work));
+    const Launch ran = onlyLaunch();
+    QCOMPARE(ran.program, program);
+    QCOMPARE(ran.arguments, QStringList{QStringLiteral("x")});
+
+    QVERIFY(driver.seen().isEmpty());
+    for (const QString& folder : {work, path(QStringLiteral("caller")), root_.folder()})
+        QVERIFY2(!QFileInfo::exists(folder + QLatin1String("/pwned")), qPrintable(folder));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("d"))));
+}
+
+void TestOpener::opensWithDefaultApplication_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("argument");
+
+    const QString document = path(QStringLiteral("notes.txt"));
+    writeFile(document, "notes\n");
+    QTest::newRow("document") << document << document;
+    // A script without the right to run it is a document too.
+    const QString script = path(QStringLiteral("plain.sh"));
+    writeFile(script, "#!/bin/sh\ntouch pwned\n");
+    QTest::newRow("script not executable") << script << script;
+    const QString folder = path(QStringLiteral("a folder"));
+    QDir().mkpath(folder);
+    QTest::newRow("folder") << folder << folder;
+    QTest::newRow("web address") << QStringLiteral("mailto:someone@example.org") << QStringLiteral("mailto:someone@example.org");
+    QTest::newRow("relative document") << QStringLiteral("../notes.txt") << document;
+}
+
+void TestOpener::opensWithDefaultApplication()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, argument);
+
+    DialogDriver driver;
+    QVERIFY(openFile(target, QStringLiteral("ignored"), path(QStringLiteral("work"))));
+    const Launch launch = onlyLaunch();
+    QCOMPARE(launch.program, logger_);
+    QCOMPARE(launch.arguments, QStringList{argument});
+    QCOMPARE(launch.folder, path(QStringLiteral("work")));
+    QVERIFY(driver.seen().isEmpty());
+    // The caller's own folder is back after the launch.
+    QCOMPARE(QDir::currentPath(), path(QStringLiteral("caller")));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/pwned"))));
+}
+
+void TestOpener::launchesDesktopEntry_data()
+{
+    QTest::addColumn<QByteArray>("pathLine");
+    QTest::addColumn<QString>("expectedFolder");
+
+    const QString own = path(QStringLiteral("entry folder"));
+    QDir().mkpath(own);
+    QTest::newRow("own Path") << QByteArray("Path=" + QFile::encodeName(own) + "\n") << own;
+    QTest::newRow("no Path: the given folder") << QByteArray() << path(QStringLiteral("work"));
+}
+
+void TestOpener::launchesDesktopEntry()
+{
+    QFETCH(QByteArray, pathLine);
+    QFETCH(QString, expectedFolder);
+
+    const QString entry = path(QStringLiteral("launcher.desktop"));
+    writeFile(entry, "[Desktop Entry]\nType=Application\nName=My Launcher\n" + pathLine
+                  + "Exec=\"" + QFile::encodeName(logger_) + "\" --entry %k %f \"two words\" %c\n");
+    DialogDriver driver;
+    QVERIFY(openFile(entry, QStringLiteral("ignored"), path(QStringLiteral("work"))));
+    const Launch launch = onlyLaunch();
+    QCOMPARE(launch.program, logger_);
+    QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--entry"), entry, QStringLiteral("two words"), QStringLiteral("My Launcher")}));
+    QCOMPARE(launch.folder, expectedFolder);
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestOpener::opensAsGivenType()
+{
+    // Bytes that are no text: only the type given makes the editor take them.
+    const QString blob = path(QStringLiteral("pegrail.INI"));
+    writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
+    DialogDriver driver;
+    QVERIFY(openFileAs(blob, QStringLiteral("text/plain")));
+    const Launch launch = onlyLaunch();
+    QCOMPARE(launch.program, logger_);
+    QCOMPARE(launch.arguments, QStringList{blob});
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestOpener::reportsWhatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("asType");
+    QTest::addColumn<QString>("reason");
+
+    const QString noApplication = QStringLiteral("No application is registered for this kind of file");
+    QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist");
+    QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist");
+
+    const QString blob = path(QStringLiteral("data.pegrail-unknown"));
+    writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
+    QTest::newRow("no application") << blob << QString() << noApplication;
+    QTest::newRow("no application for the type") << blob << QStringLiteral("application/x-pegrail-nothing") << noApplication;
+
+    const QString broken = path(QStringLiteral("broken.desktop"));
+    writeFile(broken, "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nonexistent/program\n");
+    QTest::newRow("entry of a missing program") << broken << QString()
+                                                << QStringLiteral("The desktop entry is not valid, or its program is not installed");
+
+    // A program that the system cannot start (no #! line, not a binary).
+    const QString unstartable = root_.writeScript(QStringLiteral("unstartable"), QByteArray("\x7f" "ELF garbage", 12));
+    QTest::newRow("program that cannot start") << unstartable << QString() << QString();
+}
+
+void TestOpener::reportsWhatCannotBeOpened()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, asType);
+    QFETCH(QString, reason);
+
+    DialogDriver driver;
+    QVERIFY(!(asType.isEmpty() ? openFile(file) : openFileAs(file, asType)));
+    QCOMPARE(driver.seen().size(), 1);
+    const SeenDialog& box = driver.seen().first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, applicationTitle());
+    const QString start = QStringLiteral("Cannot open \"%1\": ").arg(file);
+    if (reason.isEmpty())
+        QVERIFY2(box.text.startsWith(start) && box.text.size() > start.size() + 1, qPrintable(box.text));
+    else
+        QCOMPARE(box.text, start + reason + QLatin1Char('.'));
+    QCOMPARE(QDir::currentPath(), path(QStringLiteral("caller")));
+}
+
+PEGRAIL_TEST_MAIN(TestOpener)
+#include "tst_opener.moc"

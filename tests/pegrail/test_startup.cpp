@@ -1,0 +1,291 @@
+// Start-up of the bar from prepared settings files, and what closing it saves.
+#include "dialogdriver.h"
+#include "hint.h"
+#include "profile.h"
+#include "settings.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "tform1.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QPainter>
+
+namespace {
+
+QByteArray fixture()
+{
+    QFile file(QStringLiteral(FIXTURES_DIR "/seeded.INI"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QWidget* control(const TForm1& bar, const QString& name)
+{
+    return bar.findChild<QWidget*>(name);
+}
+
+QString hint(const TForm1& bar, int b)
+{
+    return hintOf(control(bar, QStringLiteral("Image%1").arg(b)));
+}
+
+bool hasPicture(const TForm1& bar, int b)
+{
+    const auto* image = bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b));
+    return !image->pixmap().isNull();
+}
+
+QColor panelColor(const TForm1& bar, int b)
+{
+    return control(bar, QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
+}
+
+QString writePng(const TempSettings& temp, const QString& name)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::red);
+    const QString path = temp.filePath(name);
+    pixmap.save(path, "PNG");
+    return path;
+}
+
+void set(const TempSettings& temp, const char* section, const QByteArray& key, const QString& value)
+{
+    Profile::write(temp.settingsPath(), section, key, value.toUtf8());
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void firstStartSeedsAndPlaces();
+    void layoutOfTheBar();
+    void emptyFileStaysEmpty();
+    void buttonFaces();
+    void colourLayering();
+    void onlyTopSaved();
+    void badValuesAreReportedAndTheStartGoesOn();
+    void shortValuesFollowEachReadersRule();
+    void stayOnTop_data();
+    void stayOnTop();
+    void closingSavesThePlace();
+    void closingAHiddenBarLeavesPosAlone();
+    void settingsThatCannotBeCreatedAreReportedOnce();
+};
+
+void TestStartup::firstStartSeedsAndPlaces()
+{
+    TempSettings temp;
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    QCOMPARE(bar.settingsPath(), temp.settingsPath());
+    QCOMPARE(temp.content(), fixture());
+    QCOMPARE(bar.pos(), QPoint(140, 250));
+    bar.showBar();
+    QCOMPARE(bar.pos(), QPoint(140, 250));
+    for (int b = 1; b <= 10; ++b) {
+        QCOMPARE(hint(bar, b), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+        QVERIFY(!hasPicture(bar, b));
+    }
+    QVERIFY(!(bar.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestStartup::layoutOfTheBar()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    QCOMPARE(bar.size(), QSize(290, 27));
+    QVERIFY(bar.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(control(bar, "Image11")->geometry(), QRect(6, 5, 16, 16));
+    QCOMPARE(control(bar, "Image12")->geometry(), QRect(269, 5, 16, 16));
+    QCOMPARE(control(bar, "Image13")->geometry(), QRect(286, 0, 10, 51));
+    QCOMPARE(hintOf(control(bar, "Image11")), QStringLiteral("Position"));
+    QCOMPARE(hintOf(control(bar, "Image12")), QStringLiteral("Exit"));
+    for (int b = 1; b <= 10; ++b) {
+        QCOMPARE(control(bar, QStringLiteral("Panel%1").arg(b))->geometry(), QRect(27 + 24 * (b - 1), 4, 20, 20));
+        QCOMPARE(control(bar, QStringLiteral("Image%1").arg(b))->geometry(), QRect(2, 2, 16, 16));
+        QVERIFY(!control(bar, QStringLiteral("Image_%1").arg(b))->isVisibleTo(&bar));
+    }
+    QVERIFY(!control(bar, "Panel12")->isVisibleTo(&bar));
+    QVERIFY(control(bar, "ListBox1"));
+
+    QStringList captions;
+    for (QAction* action : bar.popupMenu()->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(captions, (QStringList{"Delete Programs", "-", "Always on Top", "Show Normal", "-", "Edit", "Sleep", "-",
+                                    "About", "Help", "-", "Properties...", "-", "Exit"}));
+    QStringList sub;
+    for (QAction* action : bar.findChild<QMenu*>("Properties1")->actions())
+        sub << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(sub, (QStringList{"Button Color All", "Single Button Color", "Table Color", "Default Color", "-",
+                               "Group Icon", "Delete Group Icon"}));
+}
+
+void TestStartup::emptyFileStaysEmpty()
+{
+    TempSettings temp;
+    temp.setContent("");
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QCOMPARE(temp.content(), QByteArray());
+    // No place saved: centred on the desktop.
+    const QRect screen = bar.screen()->geometry();
+    QVERIFY(qAbs(bar.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(bar.geometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestStartup::buttonFaces()
+{
+    TempSettings temp;
+    temp.setContent("");
+    const QString picture = writePng(temp, QStringLiteral("group.png"));
+    const QString program = temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
+    // 1: group icon and a program: the group wins. 2: group icon with an empty hint.
+    // 3: a program in position 1. 4: position 1 empty, position 2 set.
+    set(temp, Section::Icon, "1", picture);
+    set(temp, Section::Hint, "1", QStringLiteral("Office"));
+    set(temp, "BUTTON_1", "1", program);
+    set(temp, Section::Icon, "2", picture);
+    set(temp, "BUTTON_3", "1", program);
+    set(temp, "BUTTON_4", "2", program);
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    QCOMPARE(hint(bar, 1), QStringLiteral("Office"));
+    QVERIFY(hasPicture(bar, 1));
+    QCOMPARE(hint(bar, 2), QString());
+    QVERIFY(hasPicture(bar, 2));
+    QCOMPARE(hint(bar, 3), program);
+    QCOMPARE(hint(bar, 4), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+    QVERIFY(!hasPicture(bar, 4));
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestStartup::colourLayering()
+{
+    TempSettings temp;
+    temp.setContent("[COLOR]\nButtons=clRed\nTable=$00FF8040\n[SINGLE_COLOR]\n3=clLime\n");
+    TForm1 bar(temp.programPath());
+    for (int b = 1; b <= 10; ++b)
+        QCOMPARE(panelColor(bar, b), b == 3 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    QCOMPARE(bar.palette().color(QPalette::Window), QColor(64, 128, 255));
+}
+
+void TestStartup::onlyTopSaved()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=300\n");
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QCOMPARE(bar.pos(), QPoint(191, 300));
+}
+
+void TestStartup::badValuesAreReportedAndTheStartGoesOn()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=abc\nLeft=40\n[COLOR]\nButtons=pink\nTable=clRed\n[ICON]\n2=" +
+                    temp.filePath(QStringLiteral("missing.ico")).toUtf8() + "\n5=" +
+                    temp.settingsPath().toUtf8() + "\n[BUTTON_2]\n1=" + temp.programPath().toUtf8() +
+                    "\n[FORM_STYLE]\nStayOnTop=YES\n");
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    QCOMPARE(driver.seen().size(), 4);
+    QCOMPARE(driver.seen()[0].text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(driver.seen()[0].title, QStringLiteral("pegrail"));
+    QCOMPARE(driver.seen()[1].text, QStringLiteral("'pink' is not a valid integer value."));
+    QVERIFY2(driver.seen()[2].text.contains(QStringLiteral("missing.ico")), qPrintable(driver.seen()[2].text));
+    QVERIFY2(driver.seen()[3].text.contains(QStringLiteral("pegrail.INI")), qPrintable(driver.seen()[3].text));
+    // Everything after each bad value still applied.
+    QCOMPARE(bar.x(), 40);
+    QCOMPARE(bar.palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(hint(bar, 2), temp.programPath());
+    QCOMPARE(hint(bar, 5), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+    QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestStartup::shortValuesFollowEachReadersRule()
+{
+    TempSettings temp;
+    // Colours and position 1 need three characters; POS takes nine.
+    temp.setContent("[COLOR]\nButtons=12\n[BUTTON_1]\n1=ab\n[POS]\nTop=1234567890\nLeft=5\n");
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    QVERIFY(driver.seen().isEmpty());
+    QCOMPARE(panelColor(bar, 1), bar.palette().color(QPalette::Button));
+    QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+    QCOMPARE(bar.y(), 123456789);
+}
+
+void TestStartup::stayOnTop_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("onTop");
+    QTest::newRow("YES") << QByteArray("YES") << true;
+    QTest::newRow("yes") << QByteArray("yes") << true;
+    QTest::newRow("OFF") << QByteArray("OFF") << true;
+    QTest::newRow("NO") << QByteArray("NO") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestStartup::stayOnTop()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, onTop);
+    TempSettings temp;
+    temp.setContent("[form_style]\nstayontop=" + value + "\n");
+    TForm1 bar(temp.programPath());
+    QCOMPARE(bool(bar.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
+    QVERIFY(bar.acceptDrops());
+}
+
+void TestStartup::closingSavesThePlace()
+{
+    TempSettings temp;
+    {
+        TForm1 bar(temp.programPath());
+        bar.showBar();
+        bar.move(-20, 77);
+        bar.move(333, 77);
+        bar.close();
+    }
+    QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Top", 10), QByteArray("77"));
+    QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Left", 10), QByteArray("333"));
+    TForm1 again(temp.programPath());
+    again.showBar();
+    QCOMPARE(again.pos(), QPoint(333, 77));
+}
+
+void TestStartup::closingAHiddenBarLeavesPosAlone()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    const QByteArray before = temp.content();
+    bar.HideMe();
+    QCOMPARE(bar.x(), -287);
+    bar.close();
+    QCOMPARE(temp.content(), before);
+}
+
+void TestStartup::settingsThatCannotBeCreatedAreReportedOnce()
+{
+    TempSettings temp;
+    temp.setContent("not a folder");
+    DialogDriver driver;
+    TForm1 bar(temp.settingsPath() + QStringLiteral("/pegrail"));
+    bar.showBar();
+    QCOMPARE(driver.seen().size(), 1);
+    QVERIFY2(driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file")),
+             qPrintable(driver.seen()[0].text));
+    QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+}
+
+PEGRAIL_TEST_MAIN(TestStartup)
+#include "test_startup.moc"
