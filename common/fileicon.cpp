@@ -151,7 +151,10 @@ QPixmap executableIcon(const QFileInfo& info, qreal dpr)
 
 QPixmap typeIcon(const QFileInfo& info, const QMimeType& type, qreal dpr)
 {
-    QPixmap pixmap = themeIcon(type.iconName(), dpr);
+    // A folder shows as the file manager shows it, not as the type's "inode-directory".
+    QPixmap pixmap = info.isDir() ? themeIcon(QStringLiteral("folder"), dpr) : QPixmap();
+    if (pixmap.isNull())
+        pixmap = themeIcon(type.iconName(), dpr);
     if (pixmap.isNull())
         pixmap = themeIcon(type.genericIconName(), dpr);
     if (pixmap.isNull())

@@ -277,9 +277,25 @@ QByteArray valueIn(QByteArrayView content, QByteArrayView section, QByteArrayVie
 
 QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity)
 {
+    // Reads are the hot path (every click, drop and listing): a settings file fits one read
+    // into a buffer on the stack, so a read costs open, read and close and nothing else.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[16384];
+    ssize_t got;
+    do {
+        got = ::read(fd, buffer, sizeof buffer);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < 0)
+        return {};
+    if (size_t(got) < sizeof buffer)
+        return valueIn(QByteArrayView(buffer, got), section, key, capacity);
     QByteArray content;
     bool exists = false;
-    if (!readAll(QFile::encodeName(path), content, exists))
+    if (!readAll(name, content, exists))
         return {};
     return valueIn(content, section, key, capacity);
 }

@@ -8,6 +8,7 @@
 #include "tform1.h"
 
 #include "imagecontrol.h"
+#include <QDebug>
 
 void TForm1::hideAtEdge()
 {
@@ -42,7 +43,10 @@ void TForm1::placeWindow(QPoint topLeft)
     }
     bypassing_ = bypass;
     const bool shown = isVisible();
-    // Changing the flags takes the window off the screen; it is shown again below.
+    // A fresh native window, so that no frame of the window manager is counted in its place:
+    // without a frame the window's left edge stands exactly at topLeft.
+    hide();
+    destroy();
     setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
     const int sliver = bypass ? HiddenSliver : 0;
     setFixedSize(ClientWidth + sliver, ClientHeight);
@@ -50,4 +54,5 @@ void TForm1::placeWindow(QPoint topLeft)
     move(topLeft);
     if (shown)
         show();
+    qDebug("placed at %d,%d size %dx%d frame %d,%d", x(), y(), width(), height(), frameGeometry().x(), frameGeometry().y());
 }

@@ -260,8 +260,10 @@ void TestFileIcon::documentShowsThemeIcon()
     const QPixmap pixmap = fileIcon16(file, dpr);
     QCOMPARE(pixmap.size(), QSize(16, 16) * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
-    const QPixmap expected = QIcon::fromTheme(themeIcon).pixmap(QSize(16, 16) * dpr);
-    QCOMPARE(pixmap.toImage(), expected.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QImage expected = QIcon::fromTheme(themeIcon).pixmap(QSize(16, 16) * dpr).toImage();
+    expected = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(dpr);
+    QCOMPARE(pixmap.toImage(), expected);
 }
 
 void TestFileIcon::missingFileHasNoIcon()
