@@ -12,20 +12,20 @@ ImageControl::ImageControl(QWidget* parent)
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    Q_EMIT mouseDown(event->button(), event->position().toPoint());
+    Q_EMIT mouseDown(event->button(), event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    Q_EMIT mouseMove(event->position().toPoint());
+    Q_EMIT mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint position = event->position().toPoint();
-    Q_EMIT mouseUp(event->button(), position);
+    Q_EMIT mouseUp(event->button(), position, event->globalPosition().toPoint());
     if (event->button() == Qt::LeftButton && rect().contains(position))
         Q_EMIT clicked();
 }

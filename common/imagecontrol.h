@@ -11,9 +11,9 @@ public:
     explicit ImageControl(QWidget* parent = nullptr);
 
 Q_SIGNALS:
-    void mouseDown(Qt::MouseButton button, QPoint position);
-    void mouseMove(QPoint position);
-    void mouseUp(Qt::MouseButton button, QPoint position);
+    void mouseDown(Qt::MouseButton button, QPoint position, QPoint globalPosition);
+    void mouseMove(QPoint position, QPoint globalPosition);
+    void mouseUp(Qt::MouseButton button, QPoint position, QPoint globalPosition);
     void clicked();
 
 protected:

@@ -67,8 +67,12 @@ void TForm1::createControls()
     Image11->setPixmap(Artwork::positionIcon(dpr));
     Image11->setCursor(Qt::PointingHandCursor);
     setHint(Image11, QStringLiteral("Position"));
-    connect(Image11, &ImageControl::mouseDown, this, [this] { runGuarded([this] { Image11MouseDown(); }); });
-    connect(Image11, &ImageControl::mouseMove, this, [this] { runGuarded([this] { Image11MouseMove(); }); });
+    connect(Image11, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        runGuarded([this, global] { Image11MouseDown(global); });
+    });
+    connect(Image11, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
+        runGuarded([this, global] { Image11MouseMove(global); });
+    });
     connect(Image11, &ImageControl::mouseUp, this, [this] { runGuarded([this] { Image11MouseUp(); }); });
 
     Image12 = image(this, QStringLiteral("Image12"), QRect(269, 5, 16, 16));

@@ -50,7 +50,8 @@ public:
     void SetPos();
     void HideMe();
 
-    bool isHidden() const { return x() <= 1; }
+    // A bar whose left edge is at 1 or less counts as hidden at the screen's left edge.
+    bool isHiddenAtEdge() const { return x() <= 1; }
     int hoverFlag(int b) const { return hoverFlags_[size_t(b - 1)]; }
     QMenu* popupMenu() const { return PopupMenu1; }
 
@@ -94,14 +95,17 @@ private:
     void ImageMouseUp(int b);
 
     // Placement and visibility (tform1_placement.cpp).
-    void Image11MouseDown();
-    void Image11MouseMove();
+    void Image11MouseDown(QPoint globalPosition);
+    void Image11MouseMove(QPoint globalPosition);
     void Image11MouseUp();
     void Image13Click();
     void Image13MouseMove();
     void AlwaysonTop1Click();
     void ShowNormal1Click();
     void setStayOnTop(bool onTop);
+    void hideAtLeftEdge();
+    void applySavedPlace(bool centreWhatIsMissing);
+    void bypassWindowManager(bool bypass);
     void moveBarTo(int left, int top);
     void setLeft(int left);
     void setTop(int top);
@@ -140,6 +144,9 @@ private:
     QPoint pressOffset_;
     // The bar keeps its own place once a saved place was applied or it was hidden.
     bool designedPlacement_ = false;
+    // While hidden the bar stands outside the window manager's care, which would pull it back
+    // onto the screen.
+    bool bypassingWindowManager_ = false;
     bool posErrorShown_ = false;
     // The control on which the menu was last opened.
     QPointer<QWidget> popupComponent_;

@@ -1,13 +1,101 @@
 // Drop to assign: a file dropped on the bar goes to the first free position of the button the
-// mouse last moved over.
+// mouse last moved over. The point of release is never used.
 #include "tform1.h"
+
+#include "application.h"
+#include "imagecontrol.h"
+#include "messages.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
-void TForm1::ImageMouseMove(int) {}
-void TForm1::markButtonAt(QPoint) {}
-void TForm1::WMDropFiles(const QString&) {}
-void TForm1::dragEnterEvent(QDragEnterEvent*) {}
-void TForm1::dragMoveEvent(QDragMoveEvent*) {}
-void TForm1::dropEvent(QDropEvent*) {}
+namespace {
+
+// The first local file of a drag, or the empty text.
+QString firstLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+void TForm1::ImageMouseMove(int b)
+{
+    for (int i = 1; i <= ButtonCount; ++i)
+        hoverFlags_[size_t(i - 1)] = i == b ? 1 : 0;
+}
+
+void TForm1::markButtonAt(QPoint position)
+{
+    // The window system sends no mouse moves during a drag: a drag moving over a button marks
+    // it as a mouse move does.
+    const QWidget* under = childAt(position);
+    for (int b = 1; b <= ButtonCount; ++b)
+        if (under == Image(b))
+            ImageMouseMove(b);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (firstLocalFile(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+    markButtonAt(event->position().toPoint());
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+    markButtonAt(event->position().toPoint());
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString fileName = firstLocalFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Handled once the drag is over, so the file manager is not kept waiting by a message box.
+    QMetaObject::invokeMethod(
+        this, [this, fileName] { runGuarded([this, fileName] { WMDropFiles(fileName); }); }, Qt::QueuedConnection);
+}
+
+void TForm1::WMDropFiles(const QString& fileName)
+{
+    int b = 0;
+    for (int i = 1; i <= ButtonCount && b == 0; ++i)
+        if (hoverFlags_[size_t(i - 1)] == 1)
+            b = i;
+    if (b == 0)
+        return;
+    hoverFlags_[size_t(b - 1)] = 0;
+
+    const QByteArray section = Section::button(b);
+    for (int p = 1; p <= PositionCount; ++p) {
+        if (settings_.read(section, Key::number(p), Capacity::Position).size() >= 2)
+            continue;
+        if (fileName.contains(QLatin1Char('\n')))
+            throw std::runtime_error(
+                QStringLiteral("The file name \"%1\" holds a line break, which the settings file cannot store")
+                    .arg(fileName)
+                    .toStdString());
+        settings_.write(section, Key::number(p), fileName);
+        if (p == 1 && settings_.read(Section::Icon, Key::number(b), Capacity::Icon).size() < 2)
+            showProgramIcon(b, fileName);
+        Messages::showMessage(QStringLiteral("The Program was Setup in Position %1.").arg(p));
+        if (p < PositionCount)
+            return;
+        break;
+    }
+    for (int p = 1; p <= PositionCount; ++p)
+        if (settings_.read(section, Key::number(p), Capacity::Position).size() <= 2)
+            return;
+    Messages::showMessage(QStringLiteral("All 6 Positions are Setup for this Button."));
+}

@@ -1,6 +1,29 @@
-// Launching a button: a click opens every program stored on it, in order, then hides the bar.
+// Launching a button: a click opens every program stored on it, in order, each in its own
+// folder, then hides the bar.
 #include "tform1.h"
 
-void TForm1::ImageClick(int) {}
-void TForm1::ImageMouseDown(int) {}
-void TForm1::ImageMouseUp(int) {}
+#include "opener.h"
+#include "pathparts.h"
+
+#include <QFrame>
+
+void TForm1::ImageClick(int b)
+{
+    const QByteArray section = Section::button(b);
+    for (int p = 1; p <= PositionCount; ++p) {
+        const QString value = settings_.read(section, Key::number(p), Capacity::Position);
+        if (value.size() > 2)
+            openFile(value, QString(), folderOf(value));
+    }
+    HideMe();
+}
+
+void TForm1::ImageMouseDown(int b)
+{
+    Panel(b)->setFrameShadow(QFrame::Sunken);
+}
+
+void TForm1::ImageMouseUp(int b)
+{
+    Panel(b)->setFrameShadow(QFrame::Raised);
+}

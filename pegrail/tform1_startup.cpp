@@ -143,24 +143,7 @@ void TForm1::GetPos()
 
 void TForm1::SetPos()
 {
-    // Each coordinate stands alone: a bad one is reported, once a run, and the other still
-    // applies.
-    const auto apply = [this](const char* key, void (TForm1::*set)(int)) {
-        const QString text = settings_.read(Section::Pos, key, Capacity::Pos);
-        if (text.isEmpty())
-            return;
-        designedPlacement_ = true;
-        try {
-            (this->*set)(StrToInt(text));
-        } catch (const ConversionError&) {
-            if (posErrorShown_)
-                return;
-            posErrorShown_ = true;
-            throw;
-        }
-    };
-    runGuarded([&] { apply(Key::Top, &TForm1::setTop); });
-    runGuarded([&] { apply(Key::Left, &TForm1::setLeft); });
+    applySavedPlace(false);
 }
 
 void TForm1::FormClose()

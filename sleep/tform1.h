@@ -57,6 +57,9 @@ public:
     void setMinuteLength(int milliseconds) { minuteLength_ = milliseconds; }
     LaunchTimer* delayTimer() const { return Timer1; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createControls();
     void createOpenDialog();

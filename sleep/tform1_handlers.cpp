@@ -54,6 +54,13 @@ void TForm1::Timer1Timer()
     close();
 }
 
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing ends sleep, and with it the pending launch.
+    Timer1->setEnabled(false);
+    QWidget::closeEvent(event);
+}
+
 void TForm1::BitBtn1Click()
 {
     if (Messages::askYesNo(QString::fromLatin1(CloseQuestion), QString::fromLatin1(CloseCaption)) == Messages::IdYes)

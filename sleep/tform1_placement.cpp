@@ -8,7 +8,6 @@
 #include "tform1.h"
 
 #include "imagecontrol.h"
-#include <QDebug>
 
 void TForm1::hideAtEdge()
 {
@@ -54,5 +53,4 @@ void TForm1::placeWindow(QPoint topLeft)
     move(topLeft);
     if (shown)
         show();
-    qDebug("placed at %d,%d size %dx%d frame %d,%d", x(), y(), width(), height(), frameGeometry().x(), frameGeometry().y());
 }

@@ -1,0 +1,228 @@
+// Colours of the buttons and of the bar's background.
+#include "dialogdriver.h"
+#include "profile.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDir>
+#include <QFrame>
+#include <QListWidget>
+#include <QMenu>
+
+namespace {
+
+void trigger(TForm1& bar, int b, const char* action)
+{
+    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b));
+    QTest::mousePress(image, Qt::RightButton);
+    QTest::mouseRelease(image, Qt::RightButton);
+    bar.popupMenu()->hide();
+    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+}
+
+QColor panelColor(const TForm1& bar, int b)
+{
+    return bar.findChild<QFrame*>(QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
+}
+
+QColor tableColor(const TForm1& bar)
+{
+    return bar.palette().color(QPalette::Window);
+}
+
+QByteArray value(const TempSettings& temp, const char* section, const QByteArray& key)
+{
+    return Profile::read(temp.settingsPath(), section, key, Profile::Whole);
+}
+
+// Picks a colour in the colour dialog; the colour it opened on is appended to `opened`.
+DialogDriver::Answer pick(QColor color, QList<QColor>* opened = nullptr)
+{
+    return [=](QWidget* dialog) {
+        auto* colors = qobject_cast<QColorDialog*>(dialog);
+        QVERIFY(colors);
+        if (opened)
+            opened->append(colors->currentColor());
+        colors->setCurrentColor(color);
+        colors->accept();
+    };
+}
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+} // namespace
+
+class TestColors : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void singleColorWinsOverAllButtonsAfterRestart();
+    void defaultThenAllButtonsEmptiesSingleColors();
+    void tableColorLeavesButtonsAndListAlone();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void failedWriteIsReported_data();
+    void failedWriteIsReported();
+};
+
+void TestColors::singleColorWinsOverAllButtonsAfterRestart()
+{
+    TempSettings temp;
+    QList<QColor> opened;
+    {
+        TForm1 bar(temp.programPath());
+        bar.show();
+        DialogDriver driver;
+        driver.answer(pick(QColor(0, 0, 128), &opened));
+        trigger(bar, 1, "ButtonColor1");
+        driver.answer(pick(QColor(64, 128, 255), &opened));
+        trigger(bar, 10, "SingleButtonColor1");
+        driver.answer(pick(QColor(1, 2, 3), &opened));
+        trigger(bar, 2, "TableColor1");
+
+        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clNavy"));
+        QCOMPARE(value(temp, "SINGLE_COLOR", "10"), QByteArray("$00FF8040"));
+        QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("$00030201"));
+        QCOMPARE(panelColor(bar, 10), QColor(64, 128, 255));
+        QCOMPARE(panelColor(bar, 3), QColor(0, 0, 128));
+        QCOMPARE(tableColor(bar), QColor(1, 2, 3));
+    }
+    // Each dialog opened on the colour chosen last, whichever command chose it.
+    QCOMPARE(opened, (QList<QColor>{Qt::black, QColor(0, 0, 128), QColor(64, 128, 255)}));
+
+    TForm1 again(temp.programPath());
+    QCOMPARE(panelColor(again, 10), QColor(64, 128, 255));
+    for (int b = 1; b <= 9; ++b)
+        QCOMPARE(panelColor(again, b), QColor(0, 0, 128));
+    QCOMPARE(tableColor(again), QColor(1, 2, 3));
+}
+
+void TestColors::defaultThenAllButtonsEmptiesSingleColors()
+{
+    TempSettings temp;
+    {
+        TForm1 bar(temp.programPath());
+        bar.show();
+        DialogDriver driver;
+        driver.answer(pick(QColor(0, 128, 0)));
+        trigger(bar, 3, "SingleButtonColor1");
+        driver.answer(pick(QColor(0, 128, 128)));
+        trigger(bar, 3, "TableColor1");
+
+        trigger(bar, 3, "DefaultColor1");
+        QCOMPARE(driver.seen().size(), 2); // no dialog, no question
+        for (int b = 1; b <= 10; ++b) {
+            QCOMPARE(value(temp, "SINGLE_COLOR", QByteArray::number(b)), QByteArray("clBtnFace"));
+            QCOMPARE(panelColor(bar, b), buttonFace());
+        }
+        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clBtnFace"));
+        QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clBtnFace"));
+        QCOMPARE(tableColor(bar), buttonFace());
+
+        driver.answer(pick(QColor(255, 0, 0)));
+        trigger(bar, 7, "ButtonColor1");
+        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clRed"));
+        // Every single colour is still there, emptied.
+        QByteArray emptied = "[SINGLE_COLOR]\n";
+        for (int b = 1; b <= 10; ++b)
+            emptied += QByteArray::number(b) + "=\n";
+        QVERIFY2(temp.content().contains(emptied), temp.content().constData());
+        for (int b = 1; b <= 10; ++b)
+            QCOMPARE(panelColor(bar, b), QColor(Qt::red));
+        QCOMPARE(tableColor(bar), buttonFace());
+    }
+    TForm1 again(temp.programPath());
+    for (int b = 1; b <= 10; ++b)
+        QCOMPARE(panelColor(again, b), QColor(Qt::red));
+}
+
+void TestColors::tableColorLeavesButtonsAndListAlone()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QColor panelBefore = panelColor(bar, 5);
+
+    DialogDriver driver;
+    driver.answer(pick(QColor(255, 255, 0)));
+    trigger(bar, 5, "TableColor1");
+    QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clYellow"));
+    QCOMPARE(tableColor(bar), QColor(Qt::yellow));
+    QCOMPARE(panelColor(bar, 5), panelBefore);
+
+    // The program list keeps its own black.
+    trigger(bar, 5, "DeletePrograms1");
+    auto* list = bar.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    const QImage shown = list->grab().toImage();
+    QCOMPARE(shown.pixelColor(shown.width() - 30, shown.height() - 2), QColor(Qt::black));
+}
+
+void TestColors::cancelChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("Button Color All") << QByteArray("ButtonColor1");
+    QTest::newRow("Single Button Color") << QByteArray("SingleButtonColor1");
+    QTest::newRow("Table Color") << QByteArray("TableColor1");
+}
+
+void TestColors::cancelChangesNothing()
+{
+    QFETCH(QByteArray, action);
+    TempSettings temp;
+    temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n");
+    TForm1 bar(temp.programPath());
+    bar.show();
+
+    DialogDriver driver; // no answer queued: the dialog is cancelled
+    trigger(bar, 4, action.constData());
+    QCOMPARE(driver.seen().size(), 1);
+    QCOMPARE(temp.content(), QByteArray("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n"));
+    QCOMPARE(panelColor(bar, 4), QColor(0, 255, 0));
+    QCOMPARE(panelColor(bar, 1), QColor(0, 128, 0));
+    QCOMPARE(tableColor(bar), QColor(0, 128, 128));
+}
+
+void TestColors::failedWriteIsReported_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("Button Color All") << QByteArray("ButtonColor1") << true;
+    QTest::newRow("Single Button Color") << QByteArray("SingleButtonColor1") << true;
+    QTest::newRow("Table Color") << QByteArray("TableColor1") << true;
+    QTest::newRow("Default Color") << QByteArray("DefaultColor1") << false;
+}
+
+void TestColors::failedWriteIsReported()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(bool, asks);
+    TempSettings temp;
+    temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n");
+    TForm1 bar(temp.programPath());
+    bar.show();
+    // The settings folder vanishes: no write can be done.
+    QVERIFY(QDir(temp.folder()).removeRecursively());
+
+    DialogDriver driver;
+    if (asks)
+        driver.answer(pick(QColor(255, 0, 255)));
+    trigger(bar, 2, action.constData());
+
+    QCOMPARE(driver.seen().size(), asks ? 2 : 1);
+    const SeenDialog& error = driver.seen().last();
+    QCOMPARE(error.icon, QMessageBox::Critical);
+    QVERIFY2(error.text.contains(QStringLiteral("pegrail.INI")), qPrintable(error.text));
+    // Nothing is painted as if the colour had been stored.
+    for (int b = 1; b <= 10; ++b)
+        QCOMPARE(panelColor(bar, b), QColor(0, 128, 0));
+    QCOMPARE(tableColor(bar), QColor(0, 128, 128));
+}
+
+PEGRAIL_TEST_MAIN(TestColors)
+#include "test_colors.moc"

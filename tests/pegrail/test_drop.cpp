@@ -1,0 +1,226 @@
+// Drop to assign, through the window's own drag-and-drop path.
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "hint.h"
+#include "profile.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "tform1.h"
+
+#include <QDir>
+#include <QLabel>
+
+using namespace BarDriver;
+
+namespace {
+
+const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
+
+QByteArray position(const TempSettings& temp, int b, int p)
+{
+    return Profile::read(temp.settingsPath(), "BUTTON_" + QByteArray::number(b), QByteArray::number(p), 0);
+}
+
+QString setup(int p)
+{
+    return QStringLiteral("The Program was Setup in Position %1.").arg(p);
+}
+
+const QString AllSix = QStringLiteral("All 6 Positions are Setup for this Button.");
+
+struct Bar {
+    TempSettings temp;
+    DialogDriver driver;
+    TForm1 bar{temp.programPath()};
+    Bar()
+    {
+        bar.showBar();
+        (void)QTest::qWaitForWindowExposed(&bar);
+    }
+    QString file(const QString& name) const { return temp.writeScript(name, "#!/bin/sh\n"); }
+    // Drops and waits until the drop was handled and its boxes answered.
+    void drop(const QStringList& files, const QList<QPoint>& points, int boxes)
+    {
+        const qsizetype before = driver.seen().size();
+        dragAndDrop(bar, files, points);
+        QTRY_COMPARE(driver.seen().size(), before + boxes);
+        QTest::qWait(20); // nothing more follows
+        QCOMPARE(driver.seen().size(), before + boxes);
+    }
+};
+
+} // namespace
+
+class TestDrop : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonLastMovedOverWins();
+    void mouseMoveMarksAButton();
+    void noMarkNoStore();
+    void secondDropWithoutMoveIsIgnored();
+    void onlyTheFirstFileIsStored();
+    void fillsFirstFreePositionAndKeepsFace();
+    void sixthPositionShowsBothBoxes();
+    void fullButton_data();
+    void fullButton();
+    void groupIconIsLeftAlone();
+    void nameWithLineBreakIsRefused();
+    void failedWriteIsReportedInsteadOfSuccess();
+    void wholePathIsStored();
+};
+
+void TestDrop::buttonLastMovedOverWins()
+{
+    Bar t;
+    const QString tool = t.file(QStringLiteral("tool.sh"));
+    t.drop({tool}, {buttonCentre(2), buttonCentre(5), background()}, 1);
+    QCOMPARE(t.driver.seen()[0].text, setup(1));
+    QCOMPARE(t.driver.seen()[0].title, QStringLiteral("pegrail"));
+    QCOMPARE(t.driver.seen()[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(position(t.temp, 5, 1), tool.toUtf8());
+    QCOMPARE(position(t.temp, 2, 1), QByteArray());
+    QCOMPARE(hintOf(control(t.bar, "Image5")), tool);
+    QCOMPARE(hintOf(control(t.bar, "Image2")), DefaultHint);
+    QCOMPARE(t.bar.hoverFlag(5), 0);
+}
+
+void TestDrop::mouseMoveMarksAButton()
+{
+    Bar t;
+    QTest::mouseMove(control(t.bar, "Image4"));
+    QTRY_COMPARE(t.bar.hoverFlag(4), 1);
+    QTest::mouseMove(&t.bar, background());
+    t.drop({t.file(QStringLiteral("a.sh"))}, {background()}, 1);
+    QVERIFY(!position(t.temp, 4, 1).isEmpty());
+}
+
+void TestDrop::noMarkNoStore()
+{
+    Bar t;
+    const QByteArray before = t.temp.content();
+    t.drop({t.file(QStringLiteral("a.sh"))}, {background()}, 0);
+    QCOMPARE(t.temp.content(), before);
+}
+
+void TestDrop::secondDropWithoutMoveIsIgnored()
+{
+    Bar t;
+    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(3), background()}, 1);
+    const QByteArray before = t.temp.content();
+    t.drop({t.file(QStringLiteral("b.sh"))}, {background()}, 0);
+    QCOMPARE(t.temp.content(), before);
+}
+
+void TestDrop::onlyTheFirstFileIsStored()
+{
+    Bar t;
+    const QString a = t.file(QStringLiteral("a.sh"));
+    t.drop({a, t.file(QStringLiteral("b.sh")), t.file(QStringLiteral("c.sh"))}, {buttonCentre(1)}, 1);
+    QCOMPARE(position(t.temp, 1, 1), a.toUtf8());
+    QCOMPARE(position(t.temp, 1, 2), QByteArray());
+}
+
+void TestDrop::fillsFirstFreePositionAndKeepsFace()
+{
+    Bar t;
+    // Position 1 holds one character (free), 2 two characters (taken).
+    Profile::write(t.temp.settingsPath(), "BUTTON_6", "1", "x");
+    Profile::write(t.temp.settingsPath(), "BUTTON_6", "2", "ab");
+    const QString a = t.file(QStringLiteral("a.sh"));
+    const QString b = t.file(QStringLiteral("b.sh"));
+    t.drop({a}, {buttonCentre(6)}, 1);
+    t.drop({b}, {buttonCentre(6)}, 1);
+    QCOMPARE(t.driver.texts(), (QStringList{setup(1), setup(3)}));
+    QCOMPARE(position(t.temp, 6, 1), a.toUtf8());
+    QCOMPARE(position(t.temp, 6, 2), QByteArray("ab"));
+    QCOMPARE(position(t.temp, 6, 3), b.toUtf8());
+    QCOMPARE(hintOf(control(t.bar, "Image6")), a);
+}
+
+void TestDrop::sixthPositionShowsBothBoxes()
+{
+    Bar t;
+    for (int p = 1; p <= 5; ++p)
+        Profile::write(t.temp.settingsPath(), "BUTTON_7", QByteArray::number(p), "/bin/true");
+    const QString f = t.file(QStringLiteral("six.sh"));
+    t.drop({f}, {buttonCentre(7)}, 2);
+    QCOMPARE(t.driver.texts(), (QStringList{setup(6), AllSix}));
+    QCOMPARE(position(t.temp, 7, 6), f.toUtf8());
+}
+
+void TestDrop::fullButton_data()
+{
+    QTest::addColumn<QByteArray>("shortest");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("six paths") << QByteArray("/bin/true") << QStringList{AllSix};
+    QTest::newRow("one of exactly two characters") << QByteArray("ab") << QStringList{};
+}
+
+void TestDrop::fullButton()
+{
+    QFETCH(QByteArray, shortest);
+    QFETCH(QStringList, boxes);
+    Bar t;
+    for (int p = 1; p <= 6; ++p)
+        Profile::write(t.temp.settingsPath(), "BUTTON_8", QByteArray::number(p), p == 4 ? shortest : "/bin/true");
+    const QByteArray before = t.temp.content();
+    t.drop({t.file(QStringLiteral("x.sh"))}, {buttonCentre(8)}, int(boxes.size()));
+    QCOMPARE(t.driver.texts(), boxes);
+    QCOMPARE(t.temp.content(), before);
+}
+
+void TestDrop::groupIconIsLeftAlone()
+{
+    TempSettings temp;
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    picture.save(temp.filePath(QStringLiteral("g.png")));
+    temp.setContent("[ICON]\n9=" + temp.filePath(QStringLiteral("g.png")).toUtf8() + "\n[HINT]\n9=Games\n");
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QImage before = bar.findChild<QLabel*>("Image9")->pixmap().toImage();
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("t.sh"), "#!/bin/sh\n")}, {buttonCentre(9)});
+    QTRY_COMPARE(driver.texts(), QStringList{setup(1)});
+    QCOMPARE(hintOf(control(bar, "Image9")), QStringLiteral("Games"));
+    QCOMPARE(bar.findChild<QLabel*>("Image9")->pixmap().toImage(), before);
+}
+
+void TestDrop::nameWithLineBreakIsRefused()
+{
+    Bar t;
+    const QByteArray before = t.temp.content();
+    const QString odd = t.file(QStringLiteral("two\nlines.sh"));
+    t.drop({odd}, {buttonCentre(1)}, 1);
+    QCOMPARE(t.driver.seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(t.driver.seen()[0].text.contains(QStringLiteral("line break")), qPrintable(t.driver.seen()[0].text));
+    QCOMPARE(t.temp.content(), before);
+}
+
+void TestDrop::failedWriteIsReportedInsteadOfSuccess()
+{
+    Bar t;
+    // The settings file becomes a folder: the atomic replacement cannot rename over it.
+    QFile::remove(t.temp.settingsPath());
+    QVERIFY(QDir().mkdir(t.temp.settingsPath()));
+    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(1)}, 1);
+    QCOMPARE(t.driver.seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(t.driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file \"") + t.temp.settingsPath()),
+             qPrintable(t.driver.seen()[0].text));
+    QCOMPARE(hintOf(control(t.bar, "Image1")), DefaultHint);
+}
+
+void TestDrop::wholePathIsStored()
+{
+    Bar t;
+    const QString folder = t.temp.filePath(QString(120, QLatin1Char('f')) + QStringLiteral(" and ") + QString(120, QLatin1Char('g')));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = t.temp.writeScript(folder.mid(t.temp.folder().size() + 1) + QStringLiteral("/tool é.sh"), "#!/bin/sh\n");
+    QVERIFY(path.size() > 255);
+    t.drop({path}, {buttonCentre(10)}, 1);
+    QCOMPARE(QString::fromUtf8(position(t.temp, 10, 1)), path);
+}
+
+PEGRAIL_TEST_MAIN(TestDrop)
+#include "test_drop.moc"

@@ -1,0 +1,174 @@
+// Placement of the bar: dragging by the position icon, hiding and coming back, stacking.
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "hint.h"
+#include "profile.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "tform1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScreen>
+
+using namespace BarDriver;
+
+namespace {
+
+QByteArray pos(const TempSettings& temp, const char* key)
+{
+    return Profile::read(temp.settingsPath(), "POS", key, 10);
+}
+
+QPoint centred(const TForm1& bar)
+{
+    return bar.screen()->geometry().center() - QPoint(bar.width() / 2, bar.height() / 2);
+}
+
+void touchStrip(TForm1& bar)
+{
+    // A move to where the pointer already is would not be delivered: vary the point.
+    static int touches = 0;
+    QTest::mouseMove(control(bar, "Image13"), QPoint(1, 3 + touches++ % 20));
+}
+
+} // namespace
+
+class TestPlacement : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dragByPositionIcon_data();
+    void dragByPositionIcon();
+    void hideAndReturn();
+    void hideMeAfterAClickKeepsTopAndSavesNothing();
+    void hiddenBarComesBackCentredOnMissingOrBadCoordinates();
+    void barDraggedToLeftEdgeCountsAsHidden();
+    void stayOnTopCommands();
+};
+
+void TestPlacement::dragByPositionIcon_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void TestPlacement::dragByPositionIcon()
+{
+    QFETCH(Qt::MouseButton, button);
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QWidget* icon = control(bar, "Image11");
+    QTest::mousePress(icon, button, {}, QPoint(4, 4));
+    QTest::mouseMove(icon, QPoint(14, 9));
+    QCOMPARE(bar.pos(), QPoint(150, 255));
+    // Nothing is saved until the release.
+    QCOMPARE(pos(temp, "Left"), QByteArray("140"));
+    QTest::mouseRelease(icon, button, {}, QPoint(4, 4));
+    QCOMPARE(pos(temp, "Top"), QByteArray("255"));
+    QCOMPARE(pos(temp, "Left"), QByteArray("150"));
+    QVERIFY(!bar.popupMenu()->isVisible());
+}
+
+void TestPlacement::hideAndReturn()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QByteArray before = temp.content();
+    QVERIFY(hintOf(control(bar, "Image13")).isEmpty());
+    QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
+    QCOMPARE(bar.pos(), QPoint(-287, 250));
+    QVERIFY(bar.isHiddenAtEdge());
+    QCOMPARE(temp.content(), before);
+    touchStrip(bar);
+    QCOMPARE(bar.pos(), QPoint(140, 250));
+    QCOMPARE(hintOf(control(bar, "Image13")), QStringLiteral("Click to Hide"));
+    QCOMPARE(temp.content(), before);
+}
+
+void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    bar.move(400, 90);
+    const QByteArray before = temp.content();
+    bar.HideMe();
+    QCOMPARE(bar.pos(), QPoint(-287, 90));
+    QCOMPARE(temp.content(), before);
+    touchStrip(bar);
+    QCOMPARE(bar.pos(), QPoint(140, 250));
+}
+
+void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=70\n");
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    bar.HideMe();
+    touchStrip(bar);
+    QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
+
+    // A bad number: reported once a run, and the bar still comes back.
+    Profile::write(temp.settingsPath(), "POS", "Left", "west");
+    for (int round = 0; round < 3; ++round) {
+        bar.HideMe();
+        touchStrip(bar);
+        QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
+    }
+    QCOMPARE(driver.texts(), QStringList{QStringLiteral("'west' is not a valid integer value.")});
+}
+
+void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
+{
+    TempSettings temp;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QWidget* icon = control(bar, "Image11");
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(icon, QPoint(4 - 140, 4));
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(pos(temp, "Left"), QByteArray("0"));
+    QVERIFY(bar.isHiddenAtEdge());
+    const QByteArray before = temp.content();
+    bar.close();
+    QCOMPARE(temp.content(), before);
+}
+
+void TestPlacement::stayOnTopCommands()
+{
+    TempSettings temp;
+    DialogDriver driver;
+    TForm1 bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const auto run = [&](const char* name) { bar.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    run("AlwaysonTop1");
+    QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(bar.isVisible());
+    QCOMPARE(Profile::read(temp.settingsPath(), "FORM_STYLE", "StayOnTop", 80), QByteArray("YES"));
+    // Written again each time, even unchanged.
+    Profile::write(temp.settingsPath(), "FORM_STYLE", "StayOnTop", "x");
+    run("AlwaysonTop1");
+    QCOMPARE(Profile::read(temp.settingsPath(), "FORM_STYLE", "StayOnTop", 80), QByteArray("YES"));
+    // Drops still work.
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("a.sh"), "#!/bin/sh\n")}, {buttonCentre(2)});
+    QTRY_COMPARE(driver.seen().size(), 1);
+    run("ShowNormal1");
+    QVERIFY(!(bar.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(bar.isVisible());
+    QCOMPARE(Profile::read(temp.settingsPath(), "FORM_STYLE", "StayOnTop", 80), QByteArray(""));
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n")}, {buttonCentre(2)});
+    QTRY_COMPARE(driver.seen().size(), 2);
+    QCOMPARE(driver.texts().last(), QStringLiteral("The Program was Setup in Position 2."));
+}
+
+PEGRAIL_TEST_MAIN(TestPlacement)
+#include "test_placement.moc"

@@ -1,0 +1,47 @@
+#include "bardriver.h"
+
+#include "tform1.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+
+namespace BarDriver {
+
+QPoint buttonCentre(int b)
+{
+    return {27 + 24 * (b - 1) + 10, 14};
+}
+
+QPoint background()
+{
+    return {25, 2};
+}
+
+void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& points)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls.append(QUrl::fromLocalFile(file));
+    data.setUrls(urls);
+    QWindow* window = bar.windowHandle();
+    QDragEnterEvent enter(points.first(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    for (const QPoint& point : points.mid(1)) {
+        QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+    }
+    QDropEvent drop(QPointF(points.last()), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+}
+
+QWidget* control(const TForm1& bar, const QString& name)
+{
+    return bar.findChild<QWidget*>(name);
+}
+
+} // namespace BarDriver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+class QWidget;
+class TForm1;
+
+// Drives the bar as a user does: drags from a file manager through the window's own event
+// path, and the centres of its controls.
+namespace BarDriver {
+
+// The centre of button b in the bar's coordinates.
+QPoint buttonCentre(int b);
+// A point of the bar's background, over no button.
+QPoint background();
+
+// Drags the files over the given points of the bar (the first is where the drag enters) and
+// drops them at the last point.
+void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& points);
+
+QWidget* control(const TForm1& bar, const QString& name);
+
+} // namespace BarDriver
