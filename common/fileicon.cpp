@@ -235,9 +235,9 @@ QPixmap fileIcon16(const QString& path, qreal devicePixelRatio)
     const QMimeType type = mimeDatabase.mimeTypeForFile(info);
 
     if (info.isFile() && type.inherits(QStringLiteral("application/x-desktop"))) {
+        // An entry without a usable Icon shows as an entry, even when marked executable.
         QPixmap pixmap = namedIcon(desktopEntryIconName(info.absoluteFilePath()), dpr);
-        if (!pixmap.isNull())
-            return pixmap;
+        return pixmap.isNull() ? typeIcon(info, type, dpr) : pixmap;
     }
     if (info.isFile() && type.name().startsWith(QLatin1String("image/"))) {
         try {

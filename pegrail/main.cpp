@@ -1,5 +1,6 @@
 #include "application.h"
 #include "fileicon.h"
+#include "firstpaint.h"
 #include "tform1.h"
 
 #include <QGuiApplication>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     int result = 0;
     runGuarded([&] {
         TForm1 bar;
+        quitAfterFirstPaintWhenAsked(&bar);
         bar.showBar();
         result = QApplication::exec();
     });

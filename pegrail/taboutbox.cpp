@@ -48,6 +48,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(298, 213);
+    // A small face, so that each label fits in front of the next one.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     const qreal dpr = devicePixelRatioF();
 
     Panel1 = new QFrame(this);
@@ -66,6 +70,11 @@ TAboutBox::TAboutBox(QWidget* parent)
     Label3 = label(Panel1, "Label3", QString::fromUtf8(Notice), QPoint(64, 80));
     Comments = label(Panel1, "Comments", QStringLiteral("Comments"), QPoint(8, 104));
     Comments->setWordWrap(true);
+    Comments->setGeometry(8, 104, 56, 49);
+    QFont smaller = small;
+    smaller.setPixelSize(10);
+    Comments->setFont(smaller);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));

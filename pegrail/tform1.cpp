@@ -47,6 +47,9 @@ TForm1::TForm1(const QString& programPath, QWidget* parent)
     setWindowIcon(Artwork::windowIcon());
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
     setAcceptDrops(true);
     move(DesignPlace);
     createControls();
@@ -95,6 +98,10 @@ void TForm1::createControls()
 
         QFrame* panel = raisedFrame(this, QStringLiteral("Panel%1").arg(b), QRect(27 + 24 * (b - 1), 4, 20, 20));
         panel->setAutoFillBackground(true);
+        // A panel has its own colour, the button face, so the table colour never reaches it.
+        QPalette face = panel->palette();
+        face.setColor(QPalette::Window, face.color(QPalette::Button));
+        panel->setPalette(face);
         Panels_[size_t(b - 1)] = panel;
 
         ImageControl* button = image(panel, QStringLiteral("Image%1").arg(b), QRect(2, 2, 16, 16));
@@ -119,6 +126,14 @@ void TForm1::createControls()
     Image14->setObjectName(QStringLiteral("Image14"));
     Image14->setGeometry(8, 1, 10, 10);
     Image14->hide();
+}
+
+QListWidget* TForm1::programList()
+{
+    // Made when first shown: an item view costs more to make than the whole rest of the bar,
+    // and most runs never list a button's programs.
+    if (ListBox1)
+        return ListBox1;
     ListBox1 = new QListWidget(Panel12);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(1, 1, ClientWidth - 2, ClientHeight - 2);
@@ -131,6 +146,8 @@ void TForm1::createControls()
     small.setPixelSize(8);
     ListBox1->setFont(small);
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { runGuarded([this] { ListBox1Click(); }); });
+    ListBox1->show();
+    return ListBox1;
 }
 
 void TForm1::createMenu()

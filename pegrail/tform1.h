@@ -114,6 +114,7 @@ private:
     void DeletePrograms1Click();
     void ListBox1Click();
     void closeProgramList();
+    QListWidget* programList();
 
     // Group icon and hint (tform1_groupicon.cpp).
     void GroupIcon1Click();

@@ -18,6 +18,7 @@ void TForm1::DeletePrograms1Click()
     if (b == 0)
         return;
 
+    programList();
     Panel12->setVisible(true);
     Panel12->raise();
     ListBox1->clear();
@@ -59,7 +60,8 @@ void TForm1::ListBox1Click()
 
 void TForm1::closeProgramList()
 {
-    ListBox1->clear();
+    if (ListBox1)
+        ListBox1->clear();
     Panel12->setVisible(false);
     Panel12->lower();
 }

@@ -66,16 +66,11 @@ void TForm1::paintPanel(int b, const QString& colorText)
 
 void TForm1::paintTable(const QString& colorText)
 {
+    // The panels carry a colour of their own from the start, so this never reaches them.
     const TColor color = StringToColor(colorText);
     QPalette own = palette();
     own.setColor(QPalette::Window, paintColor(color, own));
     setPalette(own);
-    // The panels keep their own colour: the table colour never reaches them.
-    for (int b = 1; b <= ButtonCount; ++b) {
-        QPalette panelPalette = Panel(b)->palette();
-        panelPalette.setResolveMask(panelPalette.resolveMask() | (quint64(1) << QPalette::Window));
-        Panel(b)->setPalette(panelPalette);
-    }
 }
 
 void TForm1::applyButtonFace(int b)

@@ -27,52 +27,60 @@ struct HelpSection {
 constexpr HelpSection HelpSections[] = {
     {"MENU:",
      "Right-click any of the ten buttons to open the menu.\n"
-     "Commands that work on one button act on the button you clicked."},
+     "Commands for one button act on the button you clicked."},
     {"BUTTON SETUP:",
-     "Drag a program or a document from the file manager and drop it on a button.\n"
-     "A button holds up to six programs; each drop fills the first free position.\n"
-     "One click on the button opens all of them in position order."},
+     "Drag a program or a document from the file manager\n"
+     "and drop it on a button. A button holds up to six\n"
+     "programs; each drop fills the first free position.\n"
+     "One click on the button opens all of them in order."},
     {"DELETE PROGRAMS:",
-     "Choose \"Delete Programs\" in the menu to open the list of the button's programs.\n"
-     "Click a program in the list and answer Yes to delete it from the list."},
+     "Choose \"Delete Programs\" in the menu to open the list\n"
+     "of the button's programs. Click a program in the list\n"
+     "and answer Yes to delete it from the list."},
     {"BUTTON COLOR:",
-     "Under \"Properties...\" choose \"Button Color All\" and pick a colour\n"
-     "for all ten buttons."},
+     "Under \"Properties...\" choose \"Button Color All\"\n"
+     "and pick a colour for all ten buttons."},
     {"TABLE COLOR:",
-     "Under \"Properties...\" choose \"Table Color\" and pick the colour\n"
-     "of the bar behind the buttons."},
+     "Under \"Properties...\" choose \"Table Color\" and pick\n"
+     "the colour of the bar behind the buttons."},
     {"DEFAULT COLOR:",
-     "Under \"Properties...\" choose \"Default Color\": the buttons and the table\n"
-     "take the computer's button-face colour again."},
+     "Under \"Properties...\" choose \"Default Color\": the\n"
+     "buttons and the table take the computer's button-face\n"
+     "colour again."},
     {"SINGLE BUTTON COLOR:",
-     "Under \"Properties...\" choose \"Single Button Color\" to colour only\n"
-     "the button you right-clicked."},
+     "Under \"Properties...\" choose \"Single Button Color\"\n"
+     "to colour only the button you right-clicked."},
     {"POSITION:",
-     "To move the bar, hold the left mouse button down on the position icon\n"
-     "(three disks) at its left end and drag the bar where you want it."},
+     "To move the bar, hold the left mouse button down on\n"
+     "the position icon (three disks) at its left end and\n"
+     "drag the bar where you want it."},
     {"TO CHANGE A LIST POSITION:",
-     "To put a program at a chosen position, delete that position with\n"
-     "\"Delete Programs\" and drop the program on the button again.\n"
-     "The list also shows a button's programs without changing anything:\n"
-     "its top line closes it without deleting a program."},
+     "To put a program at a chosen position, delete that\n"
+     "position with \"Delete Programs\" and drop the program\n"
+     "on the button again. The list also just shows a\n"
+     "button's programs: its top line closes it without\n"
+     "deleting anything."},
     {"GROUP ICON:",
-     "Under \"Properties...\" choose \"Group Icon\" and pick the icon in the picture\n"
-     "dialog, then enter the hint (the program group name) and press OK."},
+     "Under \"Properties...\" choose \"Group Icon\", pick the\n"
+     "icon in the picture dialog, then enter the hint (the\n"
+     "program group name) and press OK."},
     {"DELETE GROUP ICON:",
-     "Under \"Properties...\" choose \"Delete Group Icon\" and answer Yes.\n"
-     "The button then shows the icon and hint of the program in position 1,\n"
-     "or nothing when position 1 is empty."},
+     "Under \"Properties...\" choose \"Delete Group Icon\" and\n"
+     "answer Yes. The button then shows the icon and hint of\n"
+     "the program in position 1, or nothing when position 1\n"
+     "is empty."},
     {"ALWAYS ON TOP:",
      "\"Always on Top\" keeps the bar above all other windows."},
     {"SHOW NORMAL:",
      "\"Show Normal\" lets other windows cover the bar."},
     {"SHOW/HIDE:",
-     "Click the right-hand end of the bar to hide it at the left edge of the screen.\n"
-     "Touch its visible edge there with the mouse to show it again.\n"
-     "The program's taskbar button shows or hides it too."},
+     "Click the right-hand end of the bar to hide it at the\n"
+     "left edge of the screen. Touch its visible edge there\n"
+     "with the mouse to show it again. The program's taskbar\n"
+     "button shows or hides it too."},
     {"EXIT:",
-     "Click the exit icon (a door) at the right end of the bar,\n"
-     "or choose \"Exit\" in the menu."},
+     "Click the exit icon (a door) at the right end of the\n"
+     "bar, or choose \"Exit\" in the menu."},
 };
 
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)

@@ -35,6 +35,9 @@ QByteArray shellQuoted(const QString& text)
 
 } // namespace
 
+// The programs run detached: wait until exactly one start of the logging script is logged.
+#define WAIT_FOR_ONE_LAUNCH() QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000)
+
 class TestOpener : public QObject {
     Q_OBJECT
 
@@ -59,8 +62,6 @@ private:
     QString path(const QString& name) const { return root_.filePath(name); }
     QByteArray loggerBody() const;
     QList<Launch> launches() const;
-    // Waits for exactly one start of the logging script and returns it.
-    Launch onlyLaunch() const;
 
     TempSettings root_;
     QString logger_;
@@ -99,13 +100,6 @@ QList<Launch> TestOpener::launches() const
         }
     }
     return result;
-}
-
-Launch TestOpener::onlyLaunch() const
-{
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000); }();
-    const QList<Launch> all = launches();
-    return all.value(0);
 }
 
 void TestOpener::initTestCase()
@@ -170,7 +164,8 @@ void TestOpener::runsProgramWithWordsInFolder()
 
     DialogDriver driver;
     QVERIFY(openFile(logger_, parameters, folder));
-    const Launch launch = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch launch = launches().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, arguments);
     QCOMPARE(launch.folder, expectedFolder);
@@ -196,7 +191,8 @@ void TestOpener::bareNameIsNotLookedUpOnPath()
     const QString local = path(QStringLiteral("caller/pegrail-probe"));
     QVERIFY(QFile::copy(logger_, local));
     QVERIFY(openFile(QStringLiteral("pegrail-probe")));
-    QCOMPARE(onlyLaunch().program, local);
+    WAIT_FOR_ONE_LAUNCH();
+    QCOMPARE(launches().first().program, local);
     QCOMPARE(driver.seen().size(), 1);
 }
 
@@ -222,7 +218,8 @@ void TestOpener::strangeNamesReachProgramWhole()
     const QString document = path(name + QLatin1String(".txt"));
     writeFile(document, "text\n");
     QVERIFY(openFile(document, QString(), work));
-    const Launch opened = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch opened = launches().first();
     QCOMPARE(opened.program, logger_);
     QCOMPARE(opened.arguments, QStringList{document});
     QCOMPARE(opened.folder, work);
@@ -231,7 +228,8 @@ void TestOpener::strangeNamesReachProgramWhole()
     init();
     const QString program = root_.writeScript(name, loggerBody());
     QVERIFY(openFile(program, QStringLiteral("x"), work));
-    const Launch ran = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch ran = launches().first();
     QCOMPARE(ran.program, program);
     QCOMPARE(ran.arguments, QStringList{QStringLiteral("x")});
 
@@ -267,7 +265,8 @@ void TestOpener::opensWithDefaultApplication()
 
     DialogDriver driver;
     QVERIFY(openFile(target, QStringLiteral("ignored"), path(QStringLiteral("work"))));
-    const Launch launch = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch launch = launches().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{argument});
     QCOMPARE(launch.folder, path(QStringLiteral("work")));
@@ -298,7 +297,8 @@ void TestOpener::launchesDesktopEntry()
                   + "Exec=\"" + QFile::encodeName(logger_) + "\" --entry %k %f \"two words\" %c\n");
     DialogDriver driver;
     QVERIFY(openFile(entry, QStringLiteral("ignored"), path(QStringLiteral("work"))));
-    const Launch launch = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch launch = launches().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--entry"), entry, QStringLiteral("two words"), QStringLiteral("My Launcher")}));
     QCOMPARE(launch.folder, expectedFolder);
@@ -312,7 +312,8 @@ void TestOpener::opensAsGivenType()
     writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
     DialogDriver driver;
     QVERIFY(openFileAs(blob, QStringLiteral("text/plain")));
-    const Launch launch = onlyLaunch();
+    WAIT_FOR_ONE_LAUNCH();
+    const Launch launch = launches().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{blob});
     QVERIFY(driver.seen().isEmpty());

@@ -14,13 +14,19 @@
 
 namespace {
 
-void trigger(TForm1& bar, int b, const char* action)
+// Triggers a command with a driver of its own, which answers the dialogs it opens. A fresh
+// driver each time: the colour dialog is one object shown again and again.
+QList<SeenDialog> run(TForm1& bar, int b, const char* action, const QList<DialogDriver::Answer>& answers = {})
 {
+    DialogDriver driver;
+    for (const DialogDriver::Answer& answer : answers)
+        driver.answer(answer);
     QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b));
     QTest::mousePress(image, Qt::RightButton);
     QTest::mouseRelease(image, Qt::RightButton);
     bar.popupMenu()->hide();
     bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    return driver.seen();
 }
 
 QColor panelColor(const TForm1& bar, int b)
@@ -77,13 +83,9 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
     {
         TForm1 bar(temp.programPath());
         bar.show();
-        DialogDriver driver;
-        driver.answer(pick(QColor(0, 0, 128), &opened));
-        trigger(bar, 1, "ButtonColor1");
-        driver.answer(pick(QColor(64, 128, 255), &opened));
-        trigger(bar, 10, "SingleButtonColor1");
-        driver.answer(pick(QColor(1, 2, 3), &opened));
-        trigger(bar, 2, "TableColor1");
+        run(bar, 1, "ButtonColor1", {pick(QColor(0, 0, 128), &opened)});
+        run(bar, 10, "SingleButtonColor1", {pick(QColor(64, 128, 255), &opened)});
+        run(bar, 2, "TableColor1", {pick(QColor(1, 2, 3), &opened)});
 
         QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clNavy"));
         QCOMPARE(value(temp, "SINGLE_COLOR", "10"), QByteArray("$00FF8040"));
@@ -108,14 +110,10 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
     {
         TForm1 bar(temp.programPath());
         bar.show();
-        DialogDriver driver;
-        driver.answer(pick(QColor(0, 128, 0)));
-        trigger(bar, 3, "SingleButtonColor1");
-        driver.answer(pick(QColor(0, 128, 128)));
-        trigger(bar, 3, "TableColor1");
+        run(bar, 3, "SingleButtonColor1", {pick(QColor(0, 128, 0))});
+        run(bar, 3, "TableColor1", {pick(QColor(0, 128, 128))});
 
-        trigger(bar, 3, "DefaultColor1");
-        QCOMPARE(driver.seen().size(), 2); // no dialog, no question
+        QCOMPARE(run(bar, 3, "DefaultColor1").size(), 0); // no dialog, no question
         for (int b = 1; b <= 10; ++b) {
             QCOMPARE(value(temp, "SINGLE_COLOR", QByteArray::number(b)), QByteArray("clBtnFace"));
             QCOMPARE(panelColor(bar, b), buttonFace());
@@ -124,8 +122,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
         QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clBtnFace"));
         QCOMPARE(tableColor(bar), buttonFace());
 
-        driver.answer(pick(QColor(255, 0, 0)));
-        trigger(bar, 7, "ButtonColor1");
+        run(bar, 7, "ButtonColor1", {pick(QColor(255, 0, 0))});
         QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clRed"));
         // Every single colour is still there, emptied.
         QByteArray emptied = "[SINGLE_COLOR]\n";
@@ -149,15 +146,13 @@ void TestColors::tableColorLeavesButtonsAndListAlone()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QColor panelBefore = panelColor(bar, 5);
 
-    DialogDriver driver;
-    driver.answer(pick(QColor(255, 255, 0)));
-    trigger(bar, 5, "TableColor1");
+    run(bar, 5, "TableColor1", {pick(QColor(255, 255, 0))});
     QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clYellow"));
     QCOMPARE(tableColor(bar), QColor(Qt::yellow));
     QCOMPARE(panelColor(bar, 5), panelBefore);
 
     // The program list keeps its own black.
-    trigger(bar, 5, "DeletePrograms1");
+    run(bar, 5, "DeletePrograms1");
     auto* list = bar.findChild<QListWidget*>(QStringLiteral("ListBox1"));
     const QImage shown = list->grab().toImage();
     QCOMPARE(shown.pixelColor(shown.width() - 30, shown.height() - 2), QColor(Qt::black));
@@ -179,9 +174,8 @@ void TestColors::cancelChangesNothing()
     TForm1 bar(temp.programPath());
     bar.show();
 
-    DialogDriver driver; // no answer queued: the dialog is cancelled
-    trigger(bar, 4, action.constData());
-    QCOMPARE(driver.seen().size(), 1);
+    // No answer: the dialog is cancelled.
+    QCOMPARE(run(bar, 4, action.constData()).size(), 1);
     QCOMPARE(temp.content(), QByteArray("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n"));
     QCOMPARE(panelColor(bar, 4), QColor(0, 255, 0));
     QCOMPARE(panelColor(bar, 1), QColor(0, 128, 0));
@@ -209,13 +203,13 @@ void TestColors::failedWriteIsReported()
     // The settings folder vanishes: no write can be done.
     QVERIFY(QDir(temp.folder()).removeRecursively());
 
-    DialogDriver driver;
+    QList<DialogDriver::Answer> answers;
     if (asks)
-        driver.answer(pick(QColor(255, 0, 255)));
-    trigger(bar, 2, action.constData());
+        answers.append(pick(QColor(255, 0, 255)));
+    const QList<SeenDialog> seen = run(bar, 2, action.constData(), answers);
 
-    QCOMPARE(driver.seen().size(), asks ? 2 : 1);
-    const SeenDialog& error = driver.seen().last();
+    QCOMPARE(seen.size(), asks ? 2 : 1);
+    const SeenDialog& error = seen.last();
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY2(error.text.contains(QStringLiteral("pegrail.INI")), qPrintable(error.text));
     // Nothing is painted as if the colour had been stored.

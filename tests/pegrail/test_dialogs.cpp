@@ -54,7 +54,7 @@ void TestDialogs::helpShowsTheMemo()
     TForm1 bar(temp.programPath());
     bar.show();
 
-    DialogDriver driver;
+    QList<SeenDialog> seen;
     QList<QWidget*> dialogs;
     QStringList memo;
     bool readOnly = false;
@@ -71,14 +71,17 @@ void TestDialogs::helpShowsTheMemo()
         // Enter presses OK.
         QTest::keyClick(dialog, Qt::Key_Return);
     };
-    driver.answer(look);
-    trigger(bar, "Help1");
-    driver.answer(look);
-    trigger(bar, "Help1");
+    // Twice, each with a driver of its own: the dialog is one object shown again.
+    for (int i = 0; i < 2; ++i) {
+        DialogDriver driver;
+        driver.answer(look);
+        trigger(bar, "Help1");
+        seen.append(driver.seen());
+    }
 
-    QCOMPARE(driver.seen().size(), 2);
-    QCOMPARE(driver.seen().first().title, QStringLiteral("Help"));
-    QCOMPARE(driver.seen().first().objectName, QStringLiteral("OKBottomDlg"));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.first().title, QStringLiteral("Help"));
+    QCOMPARE(seen.first().objectName, QStringLiteral("OKBottomDlg"));
     QCOMPARE(dialogs.at(0), dialogs.at(1)); // one dialog for the run
     QVERIFY(!dialogs.first()->isVisible());
     QCOMPARE(size, QSize(546, 443));

@@ -67,7 +67,9 @@ DialogDriver::Answer choose(const QString& file, QStringList* filters = nullptr,
             *filters = files->nameFilters();
         if (folder)
             *folder = files->directory().absolutePath();
+        // Typed in full into the name field, as the user may.
         files->selectFile(file);
+        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
         static_cast<QDialog*>(files)->accept();
     };
 }

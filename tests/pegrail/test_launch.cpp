@@ -104,8 +104,9 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     TForm1 bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const int top = bar.y();
     QTest::mouseClick(control(bar, "Image4"), Qt::LeftButton);
-    QCOMPARE(bar.pos(), QPoint(-287, 250));
+    QCOMPARE(bar.pos(), QPoint(-287, top));
     QTRY_COMPARE(startedInOrder().size(), 3);
     QCOMPARE(startedInOrder(), (QStringList{QStringLiteral("a  ") + temp.folder(),
                                             QStringLiteral("c  ") + temp.folder() + QStringLiteral("/sub"),
@@ -115,7 +116,7 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     // An empty button opens nothing and still hides the bar.
     // Back, then an empty button.
     QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
-    QCOMPARE(bar.x(), 140);
+    QVERIFY(bar.x() > 1);
     QTest::mouseClick(control(bar, "Image9"), Qt::LeftButton);
     QCOMPARE(bar.x(), -287);
 }

@@ -112,7 +112,7 @@ void TestStartup::layoutOfTheBar()
         QVERIFY(!control(bar, QStringLiteral("Image_%1").arg(b))->isVisibleTo(&bar));
     }
     QVERIFY(!control(bar, "Panel12")->isVisibleTo(&bar));
-    QVERIFY(control(bar, "ListBox1"));
+    QCOMPARE(control(bar, "Panel12")->geometry(), QRect(0, 0, 290, 27));
 
     QStringList captions;
     for (QAction* action : bar.popupMenu()->actions())

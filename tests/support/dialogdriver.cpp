@@ -38,6 +38,9 @@ QStringList DialogDriver::texts() const
 
 void DialogDriver::poll()
 {
+    // A dialog shown again after it closed counts as a new one.
+    if (current_ && !current_->isVisible())
+        current_ = nullptr;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == current_ || !modal->isVisible())
         return;

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// For start-up benchmarks: when the environment variable PEGRAIL_QUIT_AFTER_FIRST_PAINT is
+// set, the program prints the wall-clock time of the widget's first paint (nanoseconds since
+// the epoch) on standard output and quits.
+void quitAfterFirstPaintWhenAsked(QWidget* widget);
