@@ -6,10 +6,12 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -220,9 +222,28 @@ void openAny(const QString& file, const QString& parameters, const QString& work
     launchDefaultForType(contentTypeOf(absolutePath), absolutePath, folder);
 }
 
+QString failureText(const QString& file, const OpenFailure& failure)
+{
+    return QStringLiteral("Cannot open \"%1\": %2").arg(file, failure.reason);
+}
+
 void reportFailure(const QString& file, const OpenFailure& failure)
 {
-    Messages::showError(QStringLiteral("Cannot open \"%1\": %2").arg(file, failure.reason));
+    Messages::showError(failureText(file, failure));
+}
+
+// One thread that opens files in the order they were asked for; it lives until the program
+// ends, which waits for what it was given.
+QThreadPool& openingThread()
+{
+    static QThreadPool* pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        // Whatever was asked for is opened before the application object goes away.
+        qAddPostRoutine([] { openingThread().waitForDone(); });
+        return created;
+    }();
+    return *pool;
 }
 
 } // namespace
@@ -236,6 +257,23 @@ bool openFile(const QString& file, const QString& parameters, const QString& wor
         reportFailure(file, failure);
         return false;
     }
+}
+
+void openFilesInOrder(const QList<OpenRequest>& requests)
+{
+    if (requests.isEmpty())
+        return;
+    openingThread().start([requests] {
+        for (const OpenRequest& request : requests) {
+            try {
+                openAny(request.file, request.parameters, request.workingDirectory);
+            } catch (const OpenFailure& failure) {
+                const QString text = failureText(request.file, failure);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [text] { Messages::showError(text); }, Qt::QueuedConnection);
+            }
+        }
+    });
 }
 
 bool openFileAs(const QString& file, const QString& mimeType)

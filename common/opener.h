@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Opens a file as the desktop would, and never waits for what it starts:
@@ -14,6 +15,19 @@
 // A file that cannot be opened is reported in an error box naming it and the reason, and the
 // result is false; the caller goes on.
 bool openFile(const QString& file, const QString& parameters = {}, const QString& workingDirectory = {});
+
+// One file to open, as openFile takes it.
+struct OpenRequest {
+    QString file;
+    QString parameters;
+    QString workingDirectory;
+};
+
+// Opens the files one after the other, in this order, on a thread of their own, so the
+// caller's event loop is not kept busy while programs start. Requests made by later calls wait
+// for the earlier ones. A file that cannot be opened is reported as openFile reports it, in an
+// error box shown by the event loop of the application.
+void openFilesInOrder(const QList<OpenRequest>& requests);
 
 // Opens a file with the desktop's default application for the given type (for instance a
 // settings file in the default text editor with "text/plain"), reporting failure as openFile.

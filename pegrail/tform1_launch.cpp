@@ -9,12 +9,15 @@
 
 void TForm1::ImageClick(int b)
 {
+    // The programs start in order once the click is handled: the bar never waits for them.
     const QByteArray section = Section::button(b);
+    QList<OpenRequest> programs;
     for (int p = 1; p <= PositionCount; ++p) {
         const QString value = settings_.read(section, Key::number(p), Capacity::Position);
         if (value.size() > 2)
-            openFile(value, QString(), folderOf(value));
+            programs.append({value, QString(), folderOf(value)});
     }
+    openFilesInOrder(programs);
     HideMe();
 }
 

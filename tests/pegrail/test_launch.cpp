@@ -155,7 +155,7 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
     bar.showBar();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(startedInOrder(), QStringList{QStringLiteral("b  ") + temp.folder()});
-    QCOMPARE(driver.seen().size(), 1);
+    QTRY_COMPARE(driver.seen().size(), 1);
     QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
     QVERIFY2(driver.seen()[0].text.contains(missing), qPrintable(driver.seen()[0].text));
     QCOMPARE(bar.x(), -287);
