@@ -37,15 +37,29 @@ void setApplicationTitle(const QString& title)
     storedTitle() = title;
 }
 
+namespace {
+
+// Shows the exception being handled in the error box.
+void showCurrentError()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        Messages::showError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        Messages::showError(QStringLiteral("An unexpected error occurred"));
+    }
+}
+
+} // namespace
+
 bool runGuarded(const std::function<void()>& handler)
 {
     try {
         handler();
         return true;
-    } catch (const std::exception& error) {
-        Messages::showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        Messages::showError(QStringLiteral("An unexpected error occurred"));
+        showCurrentError();
     }
     return false;
 }
@@ -58,7 +72,10 @@ Application::Application(int& argc, char** argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    bool handled = false;
-    runGuarded([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentError();
+    }
+    return false;
 }

@@ -1,18 +1,14 @@
 #include "taboutbox.h"
 
 #include "art/artwork.h"
+#include "dialogparts.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 constexpr char Notice[] = "\xC2\xA9 2024 the Pegrail developers";
 constexpr char Credits[] =
@@ -29,21 +25,10 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint pla
     return control;
 }
 
-QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
-{
-    auto* control = new QLabel(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    control->setAlignment(Qt::AlignCenter);
-    control->setAttribute(Qt::WA_TranslucentBackground);
-    control->setPixmap(pixmap);
-    return control;
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
@@ -59,13 +44,13 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Panel1->setGeometry(8, 8, 283, 161);
 
-    ProgramIcon = picture(Panel1, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
+    ProgramIcon = DialogParts::picture(Panel1, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
     ProgramIcon->setScaledContents(true);
     ProductName = label(Panel1, "ProductName", QStringLiteral("Product Name"), QPoint(88, 16));
     Label1 = label(Panel1, "Label1", QStringLiteral("Pegrail 10/6"), QPoint(168, 16));
     Version = label(Panel1, "Version", QStringLiteral("Version"), QPoint(88, 32));
     Label2 = label(Panel1, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
-    Image1 = picture(Panel1, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
+    Image1 = DialogParts::picture(Panel1, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
     Copyright = label(Panel1, "Copyright", QStringLiteral("Notice"), QPoint(8, 80));
     Label3 = label(Panel1, "Label3", QString::fromUtf8(Notice), QPoint(64, 80));
     Comments = label(Panel1, "Comments", QStringLiteral("Comments"), QPoint(8, 104));
@@ -89,23 +74,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     Memo1->setPalette(face);
     Memo1->setPlainText(QString::fromLatin1(Credits));
 
-    Image2 = picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(24, 177, 63, 29));
-    Image3 = picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(216, 174, 60, 35));
+    Image2 = DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(24, 177, 63, 29));
+    Image3 = DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(216, 174, 60, 35));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 180, 75, 25);
-    OKButton->setCursor(Qt::PointingHandCursor);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    OKButton = DialogParts::okButton(this, "OKButton", QRect(111, 180, 75, 25));
 }
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
-    // Centred on the desktop, wherever the bar stands.
-    const QWidget* owner = parentWidget() ? parentWidget() : this;
-    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogParts::centreOnDesktop(this);
     QDialog::showEvent(event);
     OKButton->setFocus();
 }

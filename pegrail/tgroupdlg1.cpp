@@ -1,16 +1,13 @@
 #include "tgroupdlg1.h"
 
+#include "dialogparts.h"
+
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 QLabel* boldLabel(QWidget* parent, const char* name, const char* text, QPoint place)
 {
@@ -27,7 +24,7 @@ QLabel* boldLabel(QWidget* parent, const char* name, const char* text, QPoint pl
 } // namespace
 
 TGroupDlg1::TGroupDlg1(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("GroupDlg1"));
     setWindowTitle(QStringLiteral("Program Group Name"));
@@ -61,10 +58,7 @@ QString TGroupDlg1::text() const
 
 void TGroupDlg1::showEvent(QShowEvent* event)
 {
-    // Centred on the desktop, wherever the bar stands (it may be hidden at the left edge).
-    const QWidget* owner = parentWidget() ? parentWidget() : this;
-    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogParts::centreOnDesktop(this);
     QDialog::showEvent(event);
     FormShow();
 }

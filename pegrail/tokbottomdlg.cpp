@@ -1,5 +1,7 @@
 #include "tokbottomdlg.h"
 
+#include "dialogparts.h"
+
 #include "application.h"
 #include "art/artwork.h"
 #include "hint.h"
@@ -8,15 +10,10 @@
 #include "opener.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
-
-constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Each section: its heading, then its lines.
 struct HelpSection {
@@ -83,17 +80,6 @@ constexpr HelpSection HelpSections[] = {
      "bar, or choose \"Exit\" in the menu."},
 };
 
-QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setPixmap(pixmap);
-    return label;
-}
-
 } // namespace
 
 QString TOKBottomDlg::helpText()
@@ -110,7 +96,7 @@ QString TOKBottomDlg::helpText()
 }
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(QStringLiteral("Help"));
@@ -149,23 +135,15 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     setHint(Image1, QStringLiteral("Varnel Home Page"));
     connect(Image1, &ImageControl::clicked, this, [this] { runGuarded([this] { Image1Click(); }); });
 
-    Image2 = picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
-    Image3 = picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
+    Image2 = DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
+    Image3 = DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(235, 412, 75, 25);
-    OKBtn->setCursor(Qt::PointingHandCursor);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    OKBtn = DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25));
 }
 
 void TOKBottomDlg::showEvent(QShowEvent* event)
 {
-    // Centred on the desktop, wherever the bar stands.
-    const QWidget* owner = parentWidget() ? parentWidget() : this;
-    if (const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogParts::centreOnDesktop(this);
     QDialog::showEvent(event);
     OKBtn->setFocus();
 }

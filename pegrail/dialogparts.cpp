@@ -1,0 +1,41 @@
+#include "dialogparts.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace DialogParts {
+
+QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setPixmap(pixmap);
+    return label;
+}
+
+QPushButton* okButton(QDialog* dialog, const char* name, const QRect& geometry)
+{
+    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+void centreOnDesktop(QDialog* dialog)
+{
+    // Wherever the bar stands, even hidden at the screen's edge.
+    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
+    const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+} // namespace DialogParts
