@@ -4,6 +4,7 @@
 #include "art/sleepart.h"
 #include "imagecontrol.h"
 #include "launchtimer.h"
+#include "programfilter.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 
 namespace {
 
+constexpr char ProgramsName[] = "Programs";
 constexpr char ProgramsFilter[] = "Programs (*)";
 constexpr char AllFilesFilter[] = "All Files (*)";
 
@@ -212,14 +214,17 @@ void TForm1::createOpenDialog()
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
-    const QDir::Filters allFiles = OpenDialog1->filter() & ~QDir::Executable;
-    const auto applyFilter = [this, allFiles](const QString& nameFilter) {
-        const bool programs = nameFilter == QLatin1String(ProgramsFilter);
-        OpenDialog1->setFilter(programs ? allFiles | QDir::Executable : allFiles);
-    };
-    connect(OpenDialog1, &QFileDialog::filterSelected, this, applyFilter);
+    // QDir's permission filters drop files that have a permission not asked for, so the
+    // programs are picked out by a filter of our own.
+    auto* filter = new ProgramFilter(OpenDialog1);
+    OpenDialog1->setProxyModel(filter);
+    // With the patterns hidden, the dialog names the chosen filter without its pattern.
+    connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
+        filter->setProgramsOnly(nameFilter == QLatin1String(ProgramsName)
+                                || nameFilter == QLatin1String(ProgramsFilter));
+    });
     OpenDialog1->selectNameFilter(QString::fromLatin1(ProgramsFilter));
-    applyFilter(QString::fromLatin1(ProgramsFilter));
+    filter->setProgramsOnly(true);
 }
 
 void TForm1::showCentred()

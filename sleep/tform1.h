@@ -30,7 +30,6 @@ public:
     // While hidden, the hide strip reaches this far past the window's right edge, so that a
     // sliver of it stays on the screen at its left edge to be touched.
     static constexpr int HiddenSliver = 6;
-    static constexpr char HomePage[] = "https://varnel.example/";
 
     static constexpr char NoProgramText[] = "You have to select a program to put to sleep.";
     static constexpr char NoTimeText[] = "You have to enter the time you want the program to sleep.";

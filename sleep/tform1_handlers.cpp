@@ -4,6 +4,7 @@
 #include "integertext.h"
 #include "launchtimer.h"
 #include "messages.h"
+#include "homepage.h"
 #include "opener.h"
 #include "pathparts.h"
 
@@ -74,5 +75,5 @@ void TForm1::BitBtn2Click()
 
 void TForm1::Image2Click()
 {
-    openFile(QString::fromLatin1(HomePage));
+    openFile(QString::fromLatin1(HomePageUrl));
 }

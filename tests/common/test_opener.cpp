@@ -365,4 +365,4 @@ void TestOpener::reportsWhatCannotBeOpened()
 }
 
 PEGRAIL_TEST_MAIN(TestOpener)
-#include "tst_opener.moc"
+#include "test_opener.moc"

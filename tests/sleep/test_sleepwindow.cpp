@@ -6,6 +6,8 @@
 #include "testmain.h"
 #include "tform1.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +28,16 @@ QString writeLogger(const TempSettings& temp, const QString& name, const QString
                                   "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log + ".part'; done\n"
                                   "printf 'cwd=%s\\n' \"$(pwd)\" >> '" + log + ".part'\n"
                                   "mv '" + log + ".part' '" + log + "'\n");
+}
+
+// The names a file list shows once it does (or no longer does) show the given one, or what it
+// shows after a few seconds.
+template <typename Listing>
+QStringList waitForListing(const Listing& listed, const QString& name, bool shown)
+{
+    if (!QTest::qWaitFor([&] { return listed().contains(name) == shown; }, 5000))
+        qWarning("the file list never settled");
+    return listed();
 }
 
 QStringList readLines(const QString& path)
@@ -182,21 +194,54 @@ private Q_SLOTS:
         }
     }
 
+    // The real dialog: it starts at home, lists only programs until "All Files" is chosen, and
+    // the confirmed file becomes the selection.
     void selectThroughDialog()
     {
         TempSettings temp;
         const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
+        QFile plain(temp.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QVERIFY(QDir(temp.folder()).mkdir(QStringLiteral("sub")));
+
         DialogDriver driver;
         Window w;
         QString startFolder;
         QString defaultSuffix = QStringLiteral("unset");
+        QStringList programsListed;
+        QStringList allListed;
+        QStringList programsAgain;
+        // Whatever it finds, the answer closes the dialog; the checks come after.
         driver.answer([&](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
-            QVERIFY(files);
+            auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (!files || !view || !types) {
+                dialog->close();
+                return;
+            }
             startFolder = files->directory().absolutePath();
             defaultSuffix = files->defaultSuffix();
-            files->selectFile(program);
+            files->setDirectory(temp.folder());
+            const auto listed = [view] {
+                QStringList names;
+                const QModelIndex folder = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(folder); ++row)
+                    names.append(view->model()->index(row, 0, folder).data().toString());
+                names.sort();
+                return names;
+            };
+            programsListed = waitForListing(listed, QStringLiteral("tool"), true);
+            QTest::keyClick(types, Qt::Key_Down);
+            allListed = waitForListing(listed, QStringLiteral("plain.txt"), true);
+            QTest::keyClick(types, Qt::Key_Up);
+            programsAgain = waitForListing(listed, QStringLiteral("plain.txt"), false);
+            // Typed as the user would type it.
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(program);
             static_cast<QDialog*>(files)->accept();
+            if (files->isVisible())
+                static_cast<QDialog*>(files)->reject();
         });
         w.select->click();
 
@@ -204,12 +249,17 @@ private Q_SLOTS:
         QCOMPARE(driver.seen()[0].title, QStringLiteral("Open a Program to put to Sleep"));
         QCOMPARE(startFolder, QDir::homePath());
         QCOMPARE(defaultSuffix, QString());
+        QCOMPARE(programsListed, QStringList({"sub", "tool"}));
+        QCOMPARE(allListed, QStringList({"plain.txt", "sub", "tool"}));
+        QCOMPARE(programsAgain, QStringList({"sub", "tool"}));
         QCOMPARE(w.form.selectedFile(), program);
         QCOMPARE(w.form.focusWidget(), w.time);
 
-        // Cancelling keeps the earlier choice.
+        // Cancelling keeps the earlier choice. The dialog is the same one again, which a
+        // driver answers only once: a fresh driver closes it.
+        DialogDriver canceller;
         w.select->click();
-        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(canceller.seen().size(), 1);
         QCOMPARE(w.form.selectedFile(), program);
     }
 
@@ -403,4 +453,4 @@ private Q_SLOTS:
 };
 
 PEGRAIL_TEST_MAIN(TestSleepWindow)
-#include "tst_sleepwindow.moc"
+#include "test_sleepwindow.moc"

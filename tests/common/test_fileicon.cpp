@@ -273,4 +273,4 @@ void TestFileIcon::missingFileHasNoIcon()
 }
 
 PEGRAIL_TEST_MAIN(TestFileIcon)
-#include "tst_fileicon.moc"
+#include "test_fileicon.moc"

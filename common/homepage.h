@@ -1,0 +1,4 @@
+#pragma once
+
+// The project's home page, opened from the banners of the bar's Help dialog and of sleep.
+inline constexpr char HomePageUrl[] = "https://pegrail.sourceforge.io/";
