@@ -2,6 +2,7 @@
 #include "dialogdriver.h"
 #include "opener.h"
 #include "tempsettings.h"
+#include "testdesktop.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -104,25 +105,12 @@ QList<Launch> TestOpener::launches() const
 
 void TestOpener::initTestCase()
 {
-    // GIO reads these once, on first use: set before anything of it runs.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
-
+    TestDesktop desktop(root_.folder());
     logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
-    const QString applications = path(QStringLiteral("data/applications/"));
-    writeFile(applications + QLatin1String("pegrail-test-editor.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Test editor\nNoDisplay=true\n"
-              "MimeType=text/plain;inode/directory;\nExec="
-                  + QFile::encodeName(logger_) + " %f\n");
-    writeFile(applications + QLatin1String("pegrail-test-mail.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Test mail\nNoDisplay=true\n"
-              "MimeType=x-scheme-handler/mailto;\nExec="
-                  + QFile::encodeName(logger_) + " %u\n");
-    writeFile(path(QStringLiteral("config/mimeapps.list")),
-              "[Default Applications]\n"
-              "text/plain=pegrail-test-editor.desktop\n"
-              "inode/directory=pegrail-test-editor.desktop\n"
-              "x-scheme-handler/mailto=pegrail-test-mail.desktop\n");
+    desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
+                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
+    desktop.addDefaultApplication(QStringLiteral("pegrail-test-mail"), logger_, QStringLiteral("%u"),
+                                  {QStringLiteral("x-scheme-handler/mailto")});
 
     QVERIFY(QDir().mkpath(path(QStringLiteral("caller"))));
     QVERIFY(QDir().mkpath(path(QStringLiteral("work"))));

@@ -1,4 +1,5 @@
 // Colours of the buttons and of the bar's background.
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "profile.h"
 #include "tempsettings.h"
@@ -14,18 +15,13 @@
 
 namespace {
 
-// Triggers a command with a driver of its own, which answers the dialogs it opens. A fresh
-// driver each time: the colour dialog is one object shown again and again.
+// Runs a command with a driver of its own, which answers the dialogs it opens.
 QList<SeenDialog> run(TForm1& bar, int b, const char* action, const QList<DialogDriver::Answer>& answers = {})
 {
     DialogDriver driver;
     for (const DialogDriver::Answer& answer : answers)
         driver.answer(answer);
-    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b));
-    QTest::mousePress(image, Qt::RightButton);
-    QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
-    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    BarDriver::runMenuCommand(bar, b, action);
     return driver.seen();
 }
 

@@ -1,8 +1,10 @@
 // The small commands of the menu: Edit, Sleep, Help's home page and Exit.
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "homepage.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testdesktop.h"
 #include "testmain.h"
 #include "tform1.h"
 
@@ -12,23 +14,6 @@
 #include <QMenu>
 
 namespace {
-
-void trigger(TForm1& bar, const char* action)
-{
-    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image1"));
-    QTest::mousePress(image, Qt::RightButton);
-    QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
-    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
-}
 
 QByteArray shellQuoted(const QString& text)
 {
@@ -81,23 +66,13 @@ void TestCommands::initTestCase()
 {
     // Closing a bar must not end the test's event loops.
     QApplication::setQuitOnLastWindowClosed(false);
-    // GIO reads these once, on first use: set before anything of it runs.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("config"))));
+    TestDesktop desktop(root_.folder());
     const QString editor = root_.writeScript(QStringLiteral("editor"), loggerBody(path(QStringLiteral("editor.log"))));
     const QString browser = root_.writeScript(QStringLiteral("browser"), loggerBody(path(QStringLiteral("browser.log"))));
-    writeFile(path(QStringLiteral("data/applications/pegrail-test-editor.desktop")),
-              "[Desktop Entry]\nType=Application\nName=Test editor\nNoDisplay=true\nMimeType=text/plain;\nExec="
-                  + QFile::encodeName(editor) + " %f\n");
-    writeFile(path(QStringLiteral("data/applications/pegrail-test-browser.desktop")),
-              "[Desktop Entry]\nType=Application\nName=Test browser\nNoDisplay=true\n"
-              "MimeType=x-scheme-handler/http;x-scheme-handler/https;\nExec="
-                  + QFile::encodeName(browser) + " %u\n");
-    writeFile(path(QStringLiteral("config/mimeapps.list")),
-              "[Default Applications]\n"
-              "text/plain=pegrail-test-editor.desktop\n"
-              "x-scheme-handler/http=pegrail-test-browser.desktop\n"
-              "x-scheme-handler/https=pegrail-test-browser.desktop\n");
+    desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), editor, QStringLiteral("%f"),
+                                  {QStringLiteral("text/plain")});
+    desktop.addDefaultApplication(QStringLiteral("pegrail-test-browser"), browser, QStringLiteral("%u"),
+                                  {QStringLiteral("x-scheme-handler/http"), QStringLiteral("x-scheme-handler/https")});
 }
 
 void TestCommands::editOpensTheSettingsInTheTextEditor()
@@ -109,7 +84,7 @@ void TestCommands::editOpensTheSettingsInTheTextEditor()
     bar.show();
 
     DialogDriver driver;
-    trigger(bar, "Edit1");
+    BarDriver::runMenuCommand(bar, 1, "Edit1");
     const QString log = path(QStringLiteral("editor.log"));
     QTRY_COMPARE_WITH_TIMEOUT(starts(log).size(), 1, 20000);
     QCOMPARE(starts(log).first().mid(1), QStringList{folder + QStringLiteral("/pegrail.INI")});
@@ -128,8 +103,8 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(path(QStringLiteral("data"))));
     DialogDriver driver;
-    trigger(bar, "Sleep1");
-    trigger(bar, "Sleep1");
+    BarDriver::runMenuCommand(bar, 1, "Sleep1");
+    BarDriver::runMenuCommand(bar, 1, "Sleep1");
     QDir::setCurrent(previous);
 
     // Two independent starts, each without arguments.
@@ -154,7 +129,7 @@ void TestCommands::helpBannerOpensTheHomePage()
         stillOpen = dialog->isVisible();
         qobject_cast<QDialog*>(dialog)->accept();
     });
-    trigger(bar, "Help1");
+    BarDriver::runMenuCommand(bar, 1, "Help1");
     QVERIFY(stillOpen);
 
     const QString log = path(QStringLiteral("browser.log"));
@@ -182,7 +157,7 @@ void TestCommands::exitClosesAtOnce()
     if (exitIcon)
         QTest::mouseClick(bar.findChild<QWidget*>(QStringLiteral("Image12")), Qt::LeftButton);
     else
-        trigger(bar, "Exit1");
+        BarDriver::runMenuCommand(bar, 1, "Exit1");
 
     QVERIFY(!bar.isVisible());
     QVERIFY(driver.seen().isEmpty());

@@ -1,5 +1,6 @@
 // The bar's three dialogs and its drawn pictures.
 #include "art/artwork.h"
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "hint.h"
 #include "tempsettings.h"
@@ -18,15 +19,6 @@
 #include <QPushButton>
 
 namespace {
-
-void trigger(TForm1& bar, const char* action)
-{
-    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image1"));
-    QTest::mousePress(image, Qt::RightButton);
-    QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
-    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
 
 QString labelText(const QWidget* dialog, const char* name)
 {
@@ -75,7 +67,7 @@ void TestDialogs::helpShowsTheMemo()
     for (int i = 0; i < 2; ++i) {
         DialogDriver driver;
         driver.answer(look);
-        trigger(bar, "Help1");
+        BarDriver::runMenuCommand(bar, 1, "Help1");
         seen.append(driver.seen());
     }
 
@@ -120,7 +112,7 @@ void TestDialogs::aboutShowsTheProduct()
         size = dialog->size();
         dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
     });
-    trigger(bar, "About1");
+    BarDriver::runMenuCommand(bar, 1, "About1");
 
     QCOMPARE(driver.seen().size(), 1);
     QCOMPARE(driver.seen().first().title, QStringLiteral("About"));

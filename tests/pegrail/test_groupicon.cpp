@@ -1,4 +1,5 @@
 // A button's group icon and group name: choosing, naming and deleting them.
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "hint.h"
 #include "profile.h"
@@ -18,20 +19,6 @@
 namespace {
 
 const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
-
-void openMenuOn(TForm1& bar, int b)
-{
-    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b));
-    QTest::mousePress(image, Qt::RightButton);
-    QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
-}
-
-void trigger(TForm1& bar, int b, const char* action)
-{
-    openMenuOn(bar, b);
-    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
 
 QString hint(const TForm1& bar, int b)
 {
@@ -113,7 +100,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     QString firstShown = QStringLiteral("not shown");
     driver.answer(choose(red, &filters, &folder));
     driver.answer(typeName(QStringLiteral("Office & Mail"), &firstShown));
-    trigger(bar, 4, "GroupIcon1");
+    BarDriver::runMenuCommand(bar, 4, "GroupIcon1");
 
     QCOMPARE(driver.seen().size(), 2);
     QCOMPARE(driver.seen().at(0).title, QStringLiteral("Open Group Icon"));
@@ -137,7 +124,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
         secondShown = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text();
         dialog->close();
     });
-    trigger(bar, 7, "GroupIcon1");
+    BarDriver::runMenuCommand(bar, 7, "GroupIcon1");
     QCOMPARE(secondShown, QStringLiteral("Office & Mail"));
     QCOMPARE(value(temp, "ICON", 7), blue);
     QCOMPARE(value(temp, "HINT", 7), QStringLiteral("Office & Mail"));
@@ -146,7 +133,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     // An empty name is stored empty and leaves the button without a hint.
     driver.answer(choose(blue));
     driver.answer(typeName(QString()));
-    trigger(bar, 4, "GroupIcon1");
+    BarDriver::runMenuCommand(bar, 4, "GroupIcon1");
     QCOMPARE(value(temp, "HINT", 4), QString());
     QCOMPARE(hint(bar, 4), QString());
     QCOMPARE(picture(bar, 4).toImage().pixelColor(8, 8), QColor(Qt::blue));
@@ -172,7 +159,7 @@ void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
 
     DialogDriver driver;
     driver.answer(choose(broken));
-    trigger(bar, 2, "GroupIcon1");
+    BarDriver::runMenuCommand(bar, 2, "GroupIcon1");
 
     // The error box tells why, and the name dialog never comes.
     QCOMPARE(driver.seen().size(), 2);
@@ -194,9 +181,9 @@ void TestGroupIcon::cancelledDialogsWriteNothing()
     const QByteArray before = temp.content();
 
     DialogDriver driver;
-    trigger(bar, 5, "GroupIcon1"); // the picture dialog is cancelled
+    BarDriver::runMenuCommand(bar, 5, "GroupIcon1"); // the picture dialog is cancelled
     driver.press(QMessageBox::No);
-    trigger(bar, 5, "DeleteGroupIcon1");
+    BarDriver::runMenuCommand(bar, 5, "DeleteGroupIcon1");
 
     QCOMPARE(driver.seen().size(), 2);
     QCOMPARE(driver.seen().at(0).title, QStringLiteral("Open Group Icon"));
@@ -237,7 +224,7 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
 
     DialogDriver driver;
     driver.press(QMessageBox::Yes);
-    trigger(bar, button, "DeleteGroupIcon1");
+    BarDriver::runMenuCommand(bar, button, "DeleteGroupIcon1");
 
     QCOMPARE(driver.seen().size(), 1);
     QCOMPARE(driver.seen().first().title, QStringLiteral("Delete Group Icon?"));

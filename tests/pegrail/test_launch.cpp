@@ -4,6 +4,7 @@
 #include "dialogdriver.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testdesktop.h"
 #include "testmain.h"
 #include "tform1.h"
 
@@ -70,21 +71,12 @@ void TestLaunch::initTestCase()
     // A test-only default application for text and folders, before anything of GIO runs.
     QVERIFY(home_.isValid());
     logPath = home_.filePath(QStringLiteral("started.log"));
-    const QString data = home_.filePath(QStringLiteral("data"));
-    const QString config = home_.filePath(QStringLiteral("config"));
-    QVERIFY(QDir().mkpath(data + QStringLiteral("/applications")));
-    QVERIFY(QDir().mkpath(config));
+    TestDesktop desktop(home_.path());
     const QString viewer = home_.filePath(QStringLiteral("viewer.sh"));
     writeFile(viewer, loggingScript("viewer"));
     QFile::setPermissions(viewer, QFile::permissions(viewer) | QFileDevice::ExeOwner);
-    writeFile(data + QStringLiteral("/applications/pegrail-test-viewer.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Test Viewer\nExec=" + QFile::encodeName(viewer) +
-                  " %f\nMimeType=text/plain;inode/directory;\n");
-    writeFile(config + QStringLiteral("/mimeapps.list"),
-              "[Default Applications]\ntext/plain=pegrail-test-viewer.desktop\n"
-              "inode/directory=pegrail-test-viewer.desktop\n");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    desktop.addDefaultApplication(QStringLiteral("pegrail-test-viewer"), viewer, QStringLiteral("%f"),
+                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
 }
 
 void TestLaunch::init()

@@ -1,4 +1,5 @@
 // The program list over the bar and the deletion of a position.
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "hint.h"
 #include "profile.h"
@@ -17,20 +18,6 @@
 namespace {
 
 const QString Top = QStringLiteral("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]");
-
-// Opens the context menu on button b as a right click does, then closes it again.
-void openMenuOn(TForm1& bar, int b)
-{
-    QWidget* image = bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b));
-    QTest::mousePress(image, Qt::RightButton);
-    QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
-}
-
-void trigger(TForm1& bar, const char* action)
-{
-    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
 
 QListWidget* list(const TForm1& bar)
 {
@@ -94,8 +81,7 @@ void TestProgramList::listShowsEachPosition()
     TForm1 bar(temp.programPath());
     bar.show();
 
-    openMenuOn(bar, 3);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
     QVERIFY(listShown(bar));
     const QStringList expected3{Top,
                                 QStringLiteral("Position 1: /opt/my tools/run"),
@@ -115,8 +101,7 @@ void TestProgramList::listShowsEachPosition()
     QCOMPARE(temp.content(), content);
 
     // Another button lists its own positions only.
-    openMenuOn(bar, 5);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 5, "DeletePrograms1");
     QCOMPARE(rows(bar),
              (QStringList{Top, QStringLiteral("Position 1: is Empty"), QStringLiteral("Position 2: /opt/five/two"),
                           QStringLiteral("Position 3: is Empty"), QStringLiteral("Position 4: is Empty"),
@@ -132,8 +117,7 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
     const QString hintBefore = hint(bar, 3);
 
     DialogDriver driver;
-    openMenuOn(bar, 3);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
     driver.press(QMessageBox::Yes);
     clickRow(bar, 3);
 
@@ -160,8 +144,7 @@ void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
     bar.show();
 
     DialogDriver driver;
-    openMenuOn(bar, 3);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
     driver.press(QMessageBox::No);
     clickRow(bar, 6);
 
@@ -203,8 +186,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     QCOMPARE(hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
 
     DialogDriver driver;
-    openMenuOn(bar, 2);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 2, "DeletePrograms1");
     driver.press(QMessageBox::Yes);
     clickRow(bar, 1);
 
@@ -231,8 +213,7 @@ void TestProgramList::failedWriteIsReported()
     bar.show();
 
     DialogDriver driver;
-    openMenuOn(bar, 4);
-    trigger(bar, "DeletePrograms1");
+    BarDriver::runMenuCommand(bar, 4, "DeletePrograms1");
     // The settings folder vanishes: the write cannot be done.
     QVERIFY(QDir(temp.folder()).removeRecursively());
     driver.press(QMessageBox::Yes);

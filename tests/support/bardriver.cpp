@@ -2,9 +2,12 @@
 
 #include "tform1.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
+#include <QTest>
 #include <QMimeData>
 #include <QUrl>
 #include <QWindow>
@@ -42,6 +45,15 @@ void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& poi
 QWidget* control(const TForm1& bar, const QString& name)
 {
     return bar.findChild<QWidget*>(name);
+}
+
+void runMenuCommand(TForm1& bar, int b, const char* action)
+{
+    QWidget* image = control(bar, QStringLiteral("Image%1").arg(b));
+    QTest::mousePress(image, Qt::RightButton);
+    QTest::mouseRelease(image, Qt::RightButton);
+    bar.popupMenu()->hide();
+    bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
 } // namespace BarDriver

@@ -22,4 +22,8 @@ void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& poi
 
 QWidget* control(const TForm1& bar, const QString& name);
 
+// Opens the context menu on button b as a right click does, closes it again, then runs the
+// menu command of that object name ("DeletePrograms1", "Help1", ...).
+void runMenuCommand(TForm1& bar, int b, const char* action);
+
 } // namespace BarDriver
