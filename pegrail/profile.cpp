@@ -66,10 +66,13 @@ struct Location {
 // The name of a section line ("[NAME]"), or a null view for any other line.
 QByteArrayView sectionNameOf(QByteArrayView text)
 {
-    const QByteArrayView t = trimmed(text);
-    if (t.isEmpty() || t.front() != '[')
+    // Most lines are entries: look at their first character before anything else.
+    qsizetype first = 0;
+    while (first < text.size() && isBlank(text[first]))
+        ++first;
+    if (first == text.size() || text[first] != '[')
         return {};
-    QByteArrayView name = t.sliced(1);
+    QByteArrayView name = trimmed(text.sliced(first + 1));
     const qsizetype close = name.indexOf(']');
     if (close >= 0)
         name = name.first(close);

@@ -198,7 +198,8 @@ void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
 
 static QString writerProgram()
 {
-    return qEnvironmentVariable("PEGRAIL_BIN_DIR") + QStringLiteral("/profile_writer");
+    // Built into the same folder as the tests.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer");
 }
 
 void TestProfile::concurrentWritersLoseNothing()
