@@ -2,7 +2,7 @@
 // (without waiting for them) and the bar hides.
 #include "application.h"
 #include "profile.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ void clickFullButton(benchmark::State& state)
     file.write(content + "[POS]\nTop=250\nLeft=140\n");
     file.close();
 
-    TForm1 bar(program);
+    Bar bar(program);
     bar.showBar();
     QWidget* button = bar.findChild<QWidget*>(QStringLiteral("Image1"));
     const QPointF centre(8, 8);
@@ -35,7 +35,7 @@ void clickFullButton(benchmark::State& state)
         QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
         state.PauseTiming();
-        bar.SetPos();
+        bar.moveToSavedPlace();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -1,7 +1,7 @@
 #include "application.h"
 #include "fileicon.h"
 #include "firstpaint.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QGuiApplication>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     setUpIconThemes();
     int result = 0;
     runGuarded([&] {
-        TForm1 bar;
+        Bar bar;
         quitAfterFirstPaintWhenAsked(&bar);
         bar.showBar();
         result = QApplication::exec();

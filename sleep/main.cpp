@@ -1,5 +1,5 @@
 #include "application.h"
-#include "tform1.h"
+#include "sleepwindow.h"
 
 int main(int argc, char** argv)
 {
@@ -9,7 +9,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     Application app(argc, argv);
-    TForm1 window;
+    SleepWindow window;
     window.showCentred();
     QApplication::exec();
     return 0;

@@ -1,5 +1,7 @@
 #include "art/artwork.h"
 
+#include "canvas.h"
+
 #include <QBitmap>
 #include <QFont>
 #include <QLinearGradient>
@@ -12,14 +14,6 @@
 
 namespace Artwork {
 namespace {
-
-QPixmap canvas(int width, int height, qreal dpr)
-{
-    QPixmap pixmap(QSize(width, height) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // One flat disk seen slightly from above: a dark rim and a lighter top, at (x, y) with the
 // given width; the rim is `depth` high.
@@ -100,7 +94,7 @@ CursorGrid outlineOf(const CursorGrid& ink)
 
 QPixmap positionIcon(qreal dpr)
 {
-    QPixmap pixmap = canvas(16, 16, dpr);
+    QPixmap pixmap = transparentCanvas(16, 16, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     // Bottom disk first, so each higher one lies on the one below.
@@ -112,7 +106,7 @@ QPixmap positionIcon(qreal dpr)
 
 QPixmap exitIcon(qreal dpr)
 {
-    QPixmap pixmap = canvas(16, 16, dpr);
+    QPixmap pixmap = transparentCanvas(16, 16, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     // The door frame and the dark opening.
@@ -199,7 +193,7 @@ QCursor hideCursor()
 
 QPixmap banner(qreal dpr)
 {
-    QPixmap pixmap = canvas(203, 33, dpr);
+    QPixmap pixmap = transparentCanvas(203, 33, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -244,7 +238,7 @@ QPixmap banner(qreal dpr)
 QPixmap decorationSmall(qreal dpr)
 {
     // A small bar of buttons.
-    QPixmap pixmap = canvas(63, 29, dpr);
+    QPixmap pixmap = transparentCanvas(63, 29, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient metal(0, 6, 0, 23);
@@ -266,7 +260,7 @@ QPixmap decorationSmall(qreal dpr)
 QPixmap decorationLarge(qreal dpr)
 {
     // A moon and stars: the companion that waits before it starts a program.
-    QPixmap pixmap = canvas(60, 35, dpr);
+    QPixmap pixmap = transparentCanvas(60, 35, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath moon;
@@ -296,7 +290,7 @@ QPixmap decorationLarge(qreal dpr)
 QPixmap aboutPicture(qreal dpr)
 {
     // A file dropped onto the bar: a sheet, a falling arrow and the bar with its buttons.
-    QPixmap pixmap = canvas(65, 57, dpr);
+    QPixmap pixmap = transparentCanvas(65, 57, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -1,5 +1,7 @@
 #include "art/sleepart.h"
 
+#include "canvas.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,14 +13,6 @@
 
 namespace SleepArt {
 namespace {
-
-QPixmap canvas(int width, int height, qreal dpr)
-{
-    QPixmap pixmap(QSize(width, height) * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 const QColor NightTop(20, 30, 90);
 const QColor NightBottom(60, 80, 170);
@@ -90,7 +84,7 @@ void drawZ(QPainter& painter, QPointF corner, qreal height)
 
 QPixmap programIcon(qreal dpr)
 {
-    QPixmap pixmap = canvas(32, 32, dpr);
+    QPixmap pixmap = transparentCanvas(32, 32, dpr);
     QPainter painter(&pixmap);
     drawProgramIcon(painter, 32);
     return pixmap;
@@ -112,7 +106,7 @@ QIcon windowIcon()
 
 QPixmap banner(qreal dpr)
 {
-    QPixmap pixmap = canvas(203, 33, dpr);
+    QPixmap pixmap = transparentCanvas(203, 33, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -149,7 +143,7 @@ QPixmap banner(qreal dpr)
 
 QPixmap decorationSmall(qreal dpr)
 {
-    QPixmap pixmap = canvas(63, 29, dpr);
+    QPixmap pixmap = transparentCanvas(63, 29, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
@@ -164,7 +158,7 @@ QPixmap decorationSmall(qreal dpr)
 
 QPixmap decorationLarge(qreal dpr)
 {
-    QPixmap pixmap = canvas(60, 35, dpr);
+    QPixmap pixmap = transparentCanvas(60, 35, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(30, 19);
@@ -209,7 +203,7 @@ QPixmap decorationLarge(qreal dpr)
 
 QPixmap closeGlyph(qreal dpr)
 {
-    QPixmap pixmap = canvas(16, 16, dpr);
+    QPixmap pixmap = transparentCanvas(16, 16, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(120, 0, 0), 4.2, Qt::SolidLine, Qt::RoundCap));
@@ -223,7 +217,7 @@ QPixmap closeGlyph(qreal dpr)
 
 QPixmap helpGlyph(qreal dpr)
 {
-    QPixmap pixmap = canvas(16, 16, dpr);
+    QPixmap pixmap = transparentCanvas(16, 16, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(20, 40, 120), 1));

@@ -4,7 +4,7 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QAction>
 #include <QColorDialog>
@@ -16,7 +16,7 @@
 namespace {
 
 // Runs a command with a driver of its own, which answers the dialogs it opens.
-QList<SeenDialog> run(TForm1& bar, int b, const char* action, const QList<DialogDriver::Answer>& answers = {})
+QList<SeenDialog> run(Bar& bar, int b, const char* action, const QList<DialogDriver::Answer>& answers = {})
 {
     DialogDriver driver;
     for (const DialogDriver::Answer& answer : answers)
@@ -25,12 +25,12 @@ QList<SeenDialog> run(TForm1& bar, int b, const char* action, const QList<Dialog
     return driver.seen();
 }
 
-QColor panelColor(const TForm1& bar, int b)
+QColor panelColor(const Bar& bar, int b)
 {
     return bar.findChild<QFrame*>(QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
 }
 
-QColor tableColor(const TForm1& bar)
+QColor tableColor(const Bar& bar)
 {
     return bar.palette().color(QPalette::Window);
 }
@@ -77,7 +77,7 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
     TempSettings temp;
     QList<QColor> opened;
     {
-        TForm1 bar(temp.programPath());
+        Bar bar(temp.programPath());
         bar.show();
         run(bar, 1, "ButtonColor1", {pick(QColor(0, 0, 128), &opened)});
         run(bar, 10, "SingleButtonColor1", {pick(QColor(64, 128, 255), &opened)});
@@ -93,7 +93,7 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
     // Each dialog opened on the colour chosen last, whichever command chose it.
     QCOMPARE(opened, (QList<QColor>{Qt::black, QColor(0, 0, 128), QColor(64, 128, 255)}));
 
-    TForm1 again(temp.programPath());
+    Bar again(temp.programPath());
     QCOMPARE(panelColor(again, 10), QColor(64, 128, 255));
     for (int b = 1; b <= 9; ++b)
         QCOMPARE(panelColor(again, b), QColor(0, 0, 128));
@@ -104,7 +104,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 {
     TempSettings temp;
     {
-        TForm1 bar(temp.programPath());
+        Bar bar(temp.programPath());
         bar.show();
         run(bar, 3, "SingleButtonColor1", {pick(QColor(0, 128, 0))});
         run(bar, 3, "TableColor1", {pick(QColor(0, 128, 128))});
@@ -129,7 +129,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
             QCOMPARE(panelColor(bar, b), QColor(Qt::red));
         QCOMPARE(tableColor(bar), buttonFace());
     }
-    TForm1 again(temp.programPath());
+    Bar again(temp.programPath());
     for (int b = 1; b <= 10; ++b)
         QCOMPARE(panelColor(again, b), QColor(Qt::red));
 }
@@ -137,7 +137,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 void TestColors::tableColorLeavesButtonsAndListAlone()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QColor panelBefore = panelColor(bar, 5);
@@ -167,7 +167,7 @@ void TestColors::cancelChangesNothing()
     QFETCH(QByteArray, action);
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     // No answer: the dialog is cancelled.
@@ -194,7 +194,7 @@ void TestColors::failedWriteIsReported()
     QFETCH(bool, asks);
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     // The settings folder vanishes: no write can be done.
     QVERIFY(QDir(temp.folder()).removeRecursively());

@@ -6,7 +6,7 @@
 #include "tempsettings.h"
 #include "testdesktop.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,7 +80,7 @@ void TestCommands::editOpensTheSettingsInTheTextEditor()
     // A folder name with blanks and a quote: the path still arrives as one argument.
     const QString folder = path(QStringLiteral("my 'bar' folder"));
     QVERIFY(QDir().mkpath(folder));
-    TForm1 bar(folder + QStringLiteral("/pegrail"));
+    Bar bar(folder + QStringLiteral("/pegrail"));
     bar.show();
 
     DialogDriver driver;
@@ -96,7 +96,7 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
     TempSettings temp;
     const QString log = temp.filePath(QStringLiteral("sleep.log"));
     const QString sleep = temp.writeScript(QStringLiteral("sleep"), loggerBody(log));
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     // Whatever the current folder, only the bar's own folder counts.
@@ -117,7 +117,7 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
 void TestCommands::helpBannerOpensTheHomePage()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -149,7 +149,7 @@ void TestCommands::exitClosesAtOnce()
 {
     QFETCH(bool, exitIcon);
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     bar.move(321, 234);
 

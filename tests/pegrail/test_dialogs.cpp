@@ -5,9 +5,9 @@
 #include "hint.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
-#include "tgroupdlg1.h"
-#include "tokbottomdlg.h"
+#include "bar.h"
+#include "groupnamedialog.h"
+#include "helpdialog.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -43,7 +43,7 @@ private Q_SLOTS:
 void TestDialogs::helpShowsTheMemo()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     QList<SeenDialog> seen;
@@ -100,7 +100,7 @@ void TestDialogs::helpShowsTheMemo()
 void TestDialogs::aboutShowsTheProduct()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -132,7 +132,7 @@ void TestDialogs::groupNameDialog_data()
 void TestDialogs::groupNameDialog()
 {
     QFETCH(int, how);
-    TGroupDlg1 dialog;
+    GroupNameDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("GroupDlg1"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Program Group Name"));
     QCOMPARE(dialog.size(), QSize(313, 181));
@@ -187,7 +187,7 @@ void TestDialogs::hideCursorIsATwoColourBitmap()
         QCOMPARE(mask.pixelIndex(x, 31), 0);
 
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(bar.findChild<QWidget*>(QStringLiteral("Image13"))->cursor().shape(), Qt::BitmapCursor);
 }
 

@@ -5,7 +5,7 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QDir>
 #include <QLabel>
@@ -28,11 +28,11 @@ QString setup(int p)
 
 const QString AllSix = QStringLiteral("All 6 Positions are Setup for this Button.");
 
-struct Bar {
+struct DropFixture {
     TempSettings temp;
     DialogDriver driver;
-    TForm1 bar{temp.programPath()};
-    Bar()
+    Bar bar{temp.programPath()};
+    DropFixture()
     {
         bar.showBar();
         (void)QTest::qWaitForWindowExposed(&bar);
@@ -71,7 +71,7 @@ private Q_SLOTS:
 
 void TestDrop::buttonLastMovedOverWins()
 {
-    Bar t;
+    DropFixture t;
     const QString tool = t.file(QStringLiteral("tool.sh"));
     t.drop({tool}, {buttonCentre(2), buttonCentre(5), background()}, 1);
     QCOMPARE(t.driver.seen()[0].text, setup(1));
@@ -86,7 +86,7 @@ void TestDrop::buttonLastMovedOverWins()
 
 void TestDrop::mouseMoveMarksAButton()
 {
-    Bar t;
+    DropFixture t;
     QTest::mouseMove(control(t.bar, "Image4"));
     QTRY_COMPARE(t.bar.hoverFlag(4), 1);
     QTest::mouseMove(&t.bar, background());
@@ -96,7 +96,7 @@ void TestDrop::mouseMoveMarksAButton()
 
 void TestDrop::noMarkNoStore()
 {
-    Bar t;
+    DropFixture t;
     const QByteArray before = t.temp.content();
     t.drop({t.file(QStringLiteral("a.sh"))}, {background()}, 0);
     QCOMPARE(t.temp.content(), before);
@@ -104,7 +104,7 @@ void TestDrop::noMarkNoStore()
 
 void TestDrop::secondDropWithoutMoveIsIgnored()
 {
-    Bar t;
+    DropFixture t;
     t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(3), background()}, 1);
     const QByteArray before = t.temp.content();
     t.drop({t.file(QStringLiteral("b.sh"))}, {background()}, 0);
@@ -113,7 +113,7 @@ void TestDrop::secondDropWithoutMoveIsIgnored()
 
 void TestDrop::onlyTheFirstFileIsStored()
 {
-    Bar t;
+    DropFixture t;
     const QString a = t.file(QStringLiteral("a.sh"));
     t.drop({a, t.file(QStringLiteral("b.sh")), t.file(QStringLiteral("c.sh"))}, {buttonCentre(1)}, 1);
     QCOMPARE(position(t.temp, 1, 1), a.toUtf8());
@@ -122,7 +122,7 @@ void TestDrop::onlyTheFirstFileIsStored()
 
 void TestDrop::fillsFirstFreePositionAndKeepsFace()
 {
-    Bar t;
+    DropFixture t;
     // Position 1 holds one character (free), 2 two characters (taken).
     Profile::write(t.temp.settingsPath(), "BUTTON_6", "1", "x");
     Profile::write(t.temp.settingsPath(), "BUTTON_6", "2", "ab");
@@ -139,7 +139,7 @@ void TestDrop::fillsFirstFreePositionAndKeepsFace()
 
 void TestDrop::sixthPositionShowsBothBoxes()
 {
-    Bar t;
+    DropFixture t;
     for (int p = 1; p <= 5; ++p)
         Profile::write(t.temp.settingsPath(), "BUTTON_7", QByteArray::number(p), "/bin/true");
     const QString f = t.file(QStringLiteral("six.sh"));
@@ -160,7 +160,7 @@ void TestDrop::fullButton()
 {
     QFETCH(QByteArray, shortest);
     QFETCH(QStringList, boxes);
-    Bar t;
+    DropFixture t;
     for (int p = 1; p <= 6; ++p)
         Profile::write(t.temp.settingsPath(), "BUTTON_8", QByteArray::number(p), p == 4 ? shortest : "/bin/true");
     const QByteArray before = t.temp.content();
@@ -177,7 +177,7 @@ void TestDrop::groupIconIsLeftAlone()
     picture.save(temp.filePath(QStringLiteral("g.png")));
     temp.setContent("[ICON]\n9=" + temp.filePath(QStringLiteral("g.png")).toUtf8() + "\n[HINT]\n9=Games\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QImage before = bar.findChild<QLabel*>("Image9")->pixmap().toImage();
@@ -189,7 +189,7 @@ void TestDrop::groupIconIsLeftAlone()
 
 void TestDrop::nameWithLineBreakIsRefused()
 {
-    Bar t;
+    DropFixture t;
     const QByteArray before = t.temp.content();
     const QString odd = t.file(QStringLiteral("two\nlines.sh"));
     t.drop({odd}, {buttonCentre(1)}, 1);
@@ -200,7 +200,7 @@ void TestDrop::nameWithLineBreakIsRefused()
 
 void TestDrop::failedWriteIsReportedInsteadOfSuccess()
 {
-    Bar t;
+    DropFixture t;
     // The settings file becomes a folder: the atomic replacement cannot rename over it.
     QFile::remove(t.temp.settingsPath());
     QVERIFY(QDir().mkdir(t.temp.settingsPath()));
@@ -213,7 +213,7 @@ void TestDrop::failedWriteIsReportedInsteadOfSuccess()
 
 void TestDrop::wholePathIsStored()
 {
-    Bar t;
+    DropFixture t;
     const QString folder = t.temp.filePath(QString(120, QLatin1Char('f')) + QStringLiteral(" and ") + QString(120, QLatin1Char('g')));
     QVERIFY(QDir().mkpath(folder));
     const QString path = t.temp.writeScript(folder.mid(t.temp.folder().size() + 1) + QStringLiteral("/tool é.sh"), "#!/bin/sh\n");

@@ -5,8 +5,8 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
-#include "tgroupdlg1.h"
+#include "bar.h"
+#include "groupnamedialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,12 +20,12 @@ namespace {
 
 const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
 
-QString hint(const TForm1& bar, int b)
+QString hint(const Bar& bar, int b)
 {
     return hintOf(bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b)));
 }
 
-QPixmap picture(const TForm1& bar, int b)
+QPixmap picture(const Bar& bar, int b)
 {
     return bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->pixmap();
 }
@@ -91,7 +91,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     TempSettings temp;
     const QString red = writePicture(temp, QStringLiteral("red.png"), Qt::red);
     const QString blue = writePicture(temp, QStringLiteral("blue.bmp"), Qt::blue);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -139,7 +139,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     QCOMPARE(picture(bar, 4).toImage().pixelColor(8, 8), QColor(Qt::blue));
 
     // The start after that shows what was stored.
-    TForm1 again(temp.programPath());
+    Bar again(temp.programPath());
     QCOMPARE(hint(again, 7), QStringLiteral("Office & Mail"));
     QCOMPARE(picture(again, 7).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
@@ -153,7 +153,7 @@ void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("this is not a picture\n");
     }
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     const QByteArray before = temp.content();
 
@@ -176,7 +176,7 @@ void TestGroupIcon::cancelledDialogsWriteNothing()
     TempSettings temp;
     const QString red = writePicture(temp, QStringLiteral("red.png"), Qt::red);
     temp.setContent("[ICON]\n5=" + red.toUtf8() + "\n[HINT]\n5=Games\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     const QByteArray before = temp.content();
 
@@ -219,7 +219,7 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
     if (grouped)
         content += "[ICON]\n" + key + "=" + red.toUtf8() + "\n[HINT]\n" + key + "=Group\n";
     temp.setContent(content);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;

@@ -6,7 +6,7 @@
 #include "tempsettings.h"
 #include "testdesktop.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     const QString f = temp.writeScript(QStringLiteral("f.sh"), loggingScript("f"));
     temp.setContent("[BUTTON_4]\n1=" + a.toUtf8() + "\n2=x\n3=" + c.toUtf8() + "\n4=\n5=ab\n6=" + f.toUtf8() + "\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const int top = bar.y();
@@ -126,7 +126,7 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
                          " --flag\nPath=/tmp\n");
     temp.setContent("[BUTTON_2]\n1=" + document.toUtf8() + "\n2=" + folder.toUtf8() + "\n3=" + entry.toUtf8() + "\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image2"), Qt::LeftButton);
     QTRY_COMPARE(startedInOrder().size(), 3);
@@ -143,7 +143,7 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
     const QString b = temp.writeScript(QStringLiteral("b.sh"), loggingScript("b"));
     temp.setContent("[BUTTON_1]\n1=" + missing.toUtf8() + "\n2=" + b.toUtf8() + "\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(startedInOrder(), QStringList{QStringLiteral("b  ") + temp.folder()});
@@ -160,7 +160,7 @@ void TestLaunch::hostileNamesReachTheProgramWhole()
     const QString tool = temp.writeScript(name, "#!/bin/sh\necho \"$$ $0\" >> '" + QFile::encodeName(logPath) + "'\n");
     temp.setContent("[BUTTON_3]\n1=" + tool.toUtf8() + "\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image3"), Qt::LeftButton);
     QTRY_COMPARE(startedInOrder(), QStringList{tool});
@@ -174,7 +174,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
     TempSettings temp;
     const QString a = temp.writeScript(QStringLiteral("a.sh"), loggingScript("a"));
     temp.setContent("[BUTTON_5]\n1=" + a.toUtf8() + "\n[POS]\nTop=20\nLeft=30\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     auto* panel = bar.findChild<QFrame*>(QStringLiteral("Panel5"));

@@ -5,7 +5,7 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,12 +20,12 @@ QByteArray pos(const TempSettings& temp, const char* key)
     return Profile::read(temp.settingsPath(), "POS", key, 10);
 }
 
-QPoint centred(const TForm1& bar)
+QPoint centred(const Bar& bar)
 {
     return bar.screen()->geometry().center() - QPoint(bar.width() / 2, bar.height() / 2);
 }
 
-void touchStrip(TForm1& bar)
+void touchStrip(Bar& bar)
 {
     // A move to where the pointer already is would not be delivered: vary the point.
     static int touches = 0;
@@ -57,7 +57,7 @@ void TestPlacement::dragByPositionIcon()
 {
     QFETCH(Qt::MouseButton, button);
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QWidget* icon = control(bar, "Image11");
@@ -75,7 +75,7 @@ void TestPlacement::dragByPositionIcon()
 void TestPlacement::hideAndReturn()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QByteArray before = temp.content();
@@ -93,11 +93,11 @@ void TestPlacement::hideAndReturn()
 void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     bar.move(400, 90);
     const QByteArray before = temp.content();
-    bar.HideMe();
+    bar.hideAtEdge();
     QCOMPARE(bar.pos(), QPoint(-287, 90));
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
@@ -109,16 +109,16 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
     TempSettings temp;
     temp.setContent("[POS]\nTop=70\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
-    bar.HideMe();
+    bar.hideAtEdge();
     touchStrip(bar);
     QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
 
     // A bad number: reported once a run, and the bar still comes back.
     Profile::write(temp.settingsPath(), "POS", "Left", "west");
     for (int round = 0; round < 3; ++round) {
-        bar.HideMe();
+        bar.hideAtEdge();
         touchStrip(bar);
         QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
     }
@@ -128,7 +128,7 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
 void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QWidget* icon = control(bar, "Image11");
@@ -146,7 +146,7 @@ void TestPlacement::stayOnTopCommands()
 {
     TempSettings temp;
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const auto run = [&](const char* name) { bar.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };

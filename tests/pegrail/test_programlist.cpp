@@ -5,7 +5,7 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,17 +19,17 @@ namespace {
 
 const QString Top = QStringLiteral("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]");
 
-QListWidget* list(const TForm1& bar)
+QListWidget* list(const Bar& bar)
 {
     return bar.findChild<QListWidget*>(QStringLiteral("ListBox1"));
 }
 
-bool listShown(const TForm1& bar)
+bool listShown(const Bar& bar)
 {
     return bar.findChild<QFrame*>(QStringLiteral("Panel12"))->isVisible();
 }
 
-QStringList rows(const TForm1& bar)
+QStringList rows(const Bar& bar)
 {
     QStringList result;
     for (int i = 0; i < list(bar)->count(); ++i)
@@ -38,7 +38,7 @@ QStringList rows(const TForm1& bar)
 }
 
 // Clicks a line of the list as the user does: scrolled into view, then clicked.
-void clickRow(TForm1& bar, int row)
+void clickRow(Bar& bar, int row)
 {
     QListWidget* box = list(bar);
     QListWidgetItem* item = box->item(row);
@@ -46,12 +46,12 @@ void clickRow(TForm1& bar, int row)
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(item).center());
 }
 
-QString hint(const TForm1& bar, int b)
+QString hint(const Bar& bar, int b)
 {
     return hintOf(bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b)));
 }
 
-bool hasPicture(const TForm1& bar, int b)
+bool hasPicture(const Bar& bar, int b)
 {
     return !bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->pixmap().isNull();
 }
@@ -78,7 +78,7 @@ void TestProgramList::listShowsEachPosition()
     const QByteArray content = "[BUTTON_3]\n1=/opt/my tools/run\n2=ab\n3=abc\n5=x\n6=" + longPath
         + "\n[BUTTON_5]\n2=/opt/five/two\n";
     temp.setContent(content);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
@@ -112,7 +112,7 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
 {
     TempSettings temp;
     temp.setContent(FullButton3);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     const QString hintBefore = hint(bar, 3);
 
@@ -140,7 +140,7 @@ void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
 {
     TempSettings temp;
     temp.setContent(FullButton3);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -181,7 +181,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
         content += "[ICON]\n2=" + path.toUtf8() + "\n[HINT]\n2=Tools\n";
     }
     temp.setContent(content);
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
     QCOMPARE(hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
 
@@ -199,7 +199,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     QCOMPARE(temp.content(), expected); // a group icon stays stored
 
     // The next start shows the group icon again, or a blank button.
-    TForm1 again(temp.programPath());
+    Bar again(temp.programPath());
     QCOMPARE(hasPicture(again, 2), groupIcon);
     QCOMPARE(hint(again, 2), groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 }
@@ -209,7 +209,7 @@ void TestProgramList::failedWriteIsReported()
     TempSettings temp;
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     temp.setContent("[BUTTON_4]\n1=" + program.toUtf8() + "\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.show();
 
     DialogDriver driver;

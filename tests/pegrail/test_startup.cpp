@@ -5,7 +5,7 @@
 #include "settings.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "bar.h"
 
 #include <QFile>
 #include <QFrame>
@@ -22,23 +22,23 @@ QByteArray fixture()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QWidget* control(const TForm1& bar, const QString& name)
+QWidget* control(const Bar& bar, const QString& name)
 {
     return bar.findChild<QWidget*>(name);
 }
 
-QString hint(const TForm1& bar, int b)
+QString hint(const Bar& bar, int b)
 {
     return hintOf(control(bar, QStringLiteral("Image%1").arg(b)));
 }
 
-bool hasPicture(const TForm1& bar, int b)
+bool hasPicture(const Bar& bar, int b)
 {
     const auto* image = bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b));
     return !image->pixmap().isNull();
 }
 
-QColor panelColor(const TForm1& bar, int b)
+QColor panelColor(const Bar& bar, int b)
 {
     return control(bar, QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
 }
@@ -81,7 +81,7 @@ void TestStartup::firstStartSeedsAndPlaces()
 {
     TempSettings temp;
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(bar.settingsPath(), temp.settingsPath());
     QCOMPARE(temp.content(), fixture());
     QCOMPARE(bar.pos(), QPoint(140, 250));
@@ -98,7 +98,7 @@ void TestStartup::firstStartSeedsAndPlaces()
 void TestStartup::layoutOfTheBar()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(bar.size(), QSize(290, 27));
     QVERIFY(bar.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(control(bar, "Image11")->geometry(), QRect(6, 5, 16, 16));
@@ -131,7 +131,7 @@ void TestStartup::emptyFileStaysEmpty()
     TempSettings temp;
     temp.setContent("");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QCOMPARE(temp.content(), QByteArray());
     // No place saved: centred on the desktop.
@@ -156,7 +156,7 @@ void TestStartup::buttonFaces()
     set(temp, "BUTTON_3", "1", program);
     set(temp, "BUTTON_4", "2", program);
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(hint(bar, 1), QStringLiteral("Office"));
     QVERIFY(hasPicture(bar, 1));
     QCOMPARE(hint(bar, 2), QString());
@@ -171,7 +171,7 @@ void TestStartup::colourLayering()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clRed\nTable=$00FF8040\n[SINGLE_COLOR]\n3=clLime\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     for (int b = 1; b <= 10; ++b)
         QCOMPARE(panelColor(bar, b), b == 3 ? QColor(0, 255, 0) : QColor(255, 0, 0));
     QCOMPARE(bar.palette().color(QPalette::Window), QColor(64, 128, 255));
@@ -181,7 +181,7 @@ void TestStartup::onlyTopSaved()
 {
     TempSettings temp;
     temp.setContent("[POS]\nTop=300\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     QCOMPARE(bar.pos(), QPoint(191, 300));
 }
@@ -194,7 +194,7 @@ void TestStartup::badValuesAreReportedAndTheStartGoesOn()
                     temp.settingsPath().toUtf8() + "\n[BUTTON_2]\n1=" + temp.programPath().toUtf8() +
                     "\n[FORM_STYLE]\nStayOnTop=YES\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(driver.seen().size(), 4);
     QCOMPARE(driver.seen()[0].text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
@@ -216,7 +216,7 @@ void TestStartup::shortValuesFollowEachReadersRule()
     // Colours and position 1 need three characters; POS takes nine.
     temp.setContent("[COLOR]\nButtons=12\n[BUTTON_1]\n1=ab\n[POS]\nTop=1234567890\nLeft=5\n");
     DialogDriver driver;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QVERIFY(driver.seen().isEmpty());
     QCOMPARE(panelColor(bar, 1), bar.palette().color(QPalette::Button));
     QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
@@ -240,7 +240,7 @@ void TestStartup::stayOnTop()
     QFETCH(bool, onTop);
     TempSettings temp;
     temp.setContent("[form_style]\nstayontop=" + value + "\n");
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     QCOMPARE(bool(bar.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
     QVERIFY(bar.acceptDrops());
 }
@@ -249,7 +249,7 @@ void TestStartup::closingSavesThePlace()
 {
     TempSettings temp;
     {
-        TForm1 bar(temp.programPath());
+        Bar bar(temp.programPath());
         bar.showBar();
         bar.move(-20, 77);
         bar.move(333, 77);
@@ -257,7 +257,7 @@ void TestStartup::closingSavesThePlace()
     }
     QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Top", 10), QByteArray("77"));
     QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Left", 10), QByteArray("333"));
-    TForm1 again(temp.programPath());
+    Bar again(temp.programPath());
     again.showBar();
     QCOMPARE(again.pos(), QPoint(333, 77));
 }
@@ -265,10 +265,10 @@ void TestStartup::closingSavesThePlace()
 void TestStartup::closingAHiddenBarLeavesPosAlone()
 {
     TempSettings temp;
-    TForm1 bar(temp.programPath());
+    Bar bar(temp.programPath());
     bar.showBar();
     const QByteArray before = temp.content();
-    bar.HideMe();
+    bar.hideAtEdge();
     QCOMPARE(bar.x(), -287);
     bar.close();
     QCOMPARE(temp.content(), before);
@@ -279,7 +279,7 @@ void TestStartup::settingsThatCannotBeCreatedAreReportedOnce()
     TempSettings temp;
     temp.setContent("not a folder");
     DialogDriver driver;
-    TForm1 bar(temp.settingsPath() + QStringLiteral("/pegrail"));
+    Bar bar(temp.settingsPath() + QStringLiteral("/pegrail"));
     bar.showBar();
     QCOMPARE(driver.seen().size(), 1);
     QVERIFY2(driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file")),

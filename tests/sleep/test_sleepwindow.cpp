@@ -4,7 +4,7 @@
 #include "launchtimer.h"
 #include "tempsettings.h"
 #include "testmain.h"
-#include "tform1.h"
+#include "sleepwindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -50,7 +50,7 @@ QStringList readLines(const QString& path)
 
 // The window with typed handles on its controls.
 struct Window {
-    TForm1 form;
+    SleepWindow form;
     QPushButton* select = form.findChild<QPushButton*>(QStringLiteral("Select_Pro"));
     QPushButton* put = form.findChild<QPushButton*>(QStringLiteral("Put"));
     QLineEdit* time = form.findChild<QLineEdit*>(QStringLiteral("Sleep_Time"));
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << "" << "";
         QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << "" << "";
         QTest::newRow("Put") << "Put" << QRect(172, 136, 75, 25) << "Put to Sleep"
-                             << "Click Here to Put the Program to sleep";
+                             << "Click Here to putButton_ the Program to sleep";
         QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << "" << "Varnel Home Page";
         QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close" << "Close";
         QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help" << "Help";
@@ -115,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, hint);
 
-        TForm1 form;
+        SleepWindow form;
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Sleep"));
         QCOMPARE(form.size(), QSize(424, 273));
@@ -185,7 +185,7 @@ private Q_SLOTS:
             QVERIFY(driver.texts().isEmpty());
             QVERIFY(w.form.delayTimer()->enabled());
             QCOMPARE(w.form.delayTimer()->interval(), minutes.toInt() * 60000);
-            QCOMPARE(w.form.pos(), QPoint(TForm1::HiddenLeft, 120));
+            QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 120));
         } else {
             QCOMPARE(driver.texts(), QStringList({"The time must be a whole number of minutes from 0 to 35791."}));
             QVERIFY(!w.form.delayTimer()->enabled());
@@ -288,7 +288,7 @@ private Q_SLOTS:
         w.form.setSelectedFile(program);
         w.pars->setText(parameters);
         w.putToSleep(QStringLiteral("1"));
-        QCOMPARE(w.form.x(), TForm1::HiddenLeft);
+        QCOMPARE(w.form.x(), SleepWindow::HiddenLeft);
 
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
         QCOMPARE(readLines(log), arguments + QStringList{"cwd=" + temp.filePath(QStringLiteral("tools"))});
@@ -343,7 +343,7 @@ private Q_SLOTS:
         w.putToSleep(QStringLiteral("0"));
         QVERIFY(timer->enabled());
         QVERIFY(!timer->isCounting());
-        QCOMPARE(w.form.x(), TForm1::HiddenLeft);
+        QCOMPARE(w.form.x(), SleepWindow::HiddenLeft);
 
         // From 0 back to a delay, the countdown starts again.
         w.putToSleep(QStringLiteral("1"));
@@ -420,11 +420,11 @@ private Q_SLOTS:
         QCOMPARE(w.form.pos(), QPoint(300, 150));
 
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
-        QCOMPARE(w.form.pos(), QPoint(TForm1::HiddenLeft, 150));
+        QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 150));
         QVERIFY(w.form.isVisible());
         QVERIFY(w.form.isAtEdge());
         // A sliver of the strip stays on the screen.
-        QVERIFY(w.strip->geometry().right() + TForm1::HiddenLeft >= 0);
+        QVERIFY(w.strip->geometry().right() + SleepWindow::HiddenLeft >= 0);
 
         // A second click on the sliver keeps the place to return to.
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
@@ -437,7 +437,7 @@ private Q_SLOTS:
         // Hiding again after a move returns to the new place.
         w.form.move(40, 60);
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
-        QCOMPARE(w.form.pos(), QPoint(TForm1::HiddenLeft, 60));
+        QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 60));
         w.moveOverStrip();
         QCOMPARE(w.form.pos(), QPoint(40, 60));
     }

@@ -1,6 +1,6 @@
 #include "bardriver.h"
 
-#include "tform1.h"
+#include "bar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ QPoint background()
     return {25, 2};
 }
 
-void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& points)
+void dragAndDrop(Bar& bar, const QStringList& files, const QList<QPoint>& points)
 {
     QMimeData data;
     QList<QUrl> urls;
@@ -42,12 +42,12 @@ void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& poi
     QCoreApplication::sendEvent(window, &drop);
 }
 
-QWidget* control(const TForm1& bar, const QString& name)
+QWidget* control(const Bar& bar, const QString& name)
 {
     return bar.findChild<QWidget*>(name);
 }
 
-void runMenuCommand(TForm1& bar, int b, const char* action)
+void runMenuCommand(Bar& bar, int b, const char* action)
 {
     QWidget* image = control(bar, QStringLiteral("Image%1").arg(b));
     QTest::mousePress(image, Qt::RightButton);

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class QWidget;
-class TForm1;
+class Bar;
 
 // Drives the bar as a user does: drags from a file manager through the window's own event
 // path, and the centres of its controls.
@@ -18,12 +18,12 @@ QPoint background();
 
 // Drags the files over the given points of the bar (the first is where the drag enters) and
 // drops them at the last point.
-void dragAndDrop(TForm1& bar, const QStringList& files, const QList<QPoint>& points);
+void dragAndDrop(Bar& bar, const QStringList& files, const QList<QPoint>& points);
 
-QWidget* control(const TForm1& bar, const QString& name);
+QWidget* control(const Bar& bar, const QString& name);
 
 // Opens the context menu on button b as a right click does, closes it again, then runs the
 // menu command of that object name ("DeletePrograms1", "Help1", ...).
-void runMenuCommand(TForm1& bar, int b, const char* action);
+void runMenuCommand(Bar& bar, int b, const char* action);
 
 } // namespace BarDriver

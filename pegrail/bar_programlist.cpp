@@ -1,5 +1,5 @@
 // The program list of a button, laid over the bar, and the deletion of a position.
-#include "tform1.h"
+#include "bar.h"
 
 #include "messages.h"
 
@@ -12,33 +12,33 @@ constexpr char ExitLine[] = "CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]";
 
 } // namespace
 
-void TForm1::DeletePrograms1Click()
+void Bar::showProgramList()
 {
     const int b = menuButton();
     if (b == 0)
         return;
 
     programList();
-    Panel12->setVisible(true);
-    Panel12->raise();
-    ListBox1->clear();
-    ListBox1->insertItem(0, QString::fromLatin1(ExitLine));
+    listPanel_->setVisible(true);
+    listPanel_->raise();
+    programListBox_->clear();
+    programListBox_->insertItem(0, QString::fromLatin1(ExitLine));
     for (int p = 1; p <= PositionCount; ++p) {
         const QString value = settings_.read(Section::button(b), Key::number(p), Capacity::Position);
         // Fewer than three characters count as an empty position.
         const QString line = value.size() < 3 ? QStringLiteral("Position %1: is Empty").arg(p)
                                               : QStringLiteral("Position %1: %2").arg(p).arg(value);
-        ListBox1->insertItem(p, line);
+        programListBox_->insertItem(p, line);
     }
     // The list opens with no line picked; the keyboard focus stays where it was.
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
+    programListBox_->setCurrentRow(-1);
+    programListBox_->clearSelection();
 }
 
-void TForm1::ListBox1Click()
+void Bar::deleteChosenPosition()
 {
     const int b = menuButton();
-    const int i = ListBox1->currentRow();
+    const int i = programListBox_->currentRow();
     if (i == 0) {
         closeProgramList();
         return;
@@ -58,10 +58,10 @@ void TForm1::ListBox1Click()
     closeProgramList();
 }
 
-void TForm1::closeProgramList()
+void Bar::closeProgramList()
 {
-    if (ListBox1)
-        ListBox1->clear();
-    Panel12->setVisible(false);
-    Panel12->lower();
+    if (programListBox_)
+        programListBox_->clear();
+    listPanel_->setVisible(false);
+    listPanel_->lower();
 }

@@ -1,6 +1,6 @@
 // Drop to assign: a file dropped on the bar goes to the first free position of the button the
 // mouse last moved over. The point of release is never used.
-#include "tform1.h"
+#include "bar.h"
 
 #include "application.h"
 #include "imagecontrol.h"
@@ -26,23 +26,23 @@ QString firstLocalFile(const QMimeData* data)
 
 } // namespace
 
-void TForm1::ImageMouseMove(int b)
+void Bar::markHover(int b)
 {
     for (int i = 1; i <= ButtonCount; ++i)
         hoverFlags_[size_t(i - 1)] = i == b ? 1 : 0;
 }
 
-void TForm1::markButtonAt(QPoint position)
+void Bar::markButtonAt(QPoint position)
 {
     // The window system sends no mouse moves during a drag: a drag moving over a button marks
     // it as a mouse move does.
     const QWidget* under = childAt(position);
     for (int b = 1; b <= ButtonCount; ++b)
-        if (under == Image(b))
-            ImageMouseMove(b);
+        if (under == buttonImage(b))
+            markHover(b);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void Bar::dragEnterEvent(QDragEnterEvent* event)
 {
     if (firstLocalFile(event->mimeData()).isEmpty())
         return;
@@ -50,13 +50,13 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event)
     markButtonAt(event->position().toPoint());
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event)
+void Bar::dragMoveEvent(QDragMoveEvent* event)
 {
     event->acceptProposedAction();
     markButtonAt(event->position().toPoint());
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void Bar::dropEvent(QDropEvent* event)
 {
     const QString fileName = firstLocalFile(event->mimeData());
     if (fileName.isEmpty())
@@ -64,10 +64,10 @@ void TForm1::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     // Handled once the drag is over, so the file manager is not kept waiting by a message box.
     QMetaObject::invokeMethod(
-        this, [this, fileName] { runGuarded([this, fileName] { WMDropFiles(fileName); }); }, Qt::QueuedConnection);
+        this, [this, fileName] { runGuarded([this, fileName] { assignDroppedFile(fileName); }); }, Qt::QueuedConnection);
 }
 
-void TForm1::WMDropFiles(const QString& fileName)
+void Bar::assignDroppedFile(const QString& fileName)
 {
     int b = 0;
     for (int i = 1; i <= ButtonCount && b == 0; ++i)

@@ -1,6 +1,6 @@
 // Start-up and close of the bar: the settings file is seeded or read, and the bar takes the
 // place, colours, button faces and stacking that it holds.
-#include "tform1.h"
+#include "bar.h"
 
 #include "application.h"
 #include "art/artwork.h"
@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QScreen>
 
-void TForm1::FormCreate()
+void Bar::restoreFromSettings()
 {
     settings_ = SettingsFile(settingsPathFor(programPath_));
 
@@ -25,15 +25,15 @@ void TForm1::FormCreate()
     if (!QFileInfo::exists(settings_.path()))
         runGuarded([this] { settings_.seed(); });
 
-    SetPos();
-    Image13->setCursor(Artwork::hideCursor());
+    moveToSavedPlace();
+    hideStrip_->setCursor(Artwork::hideCursor());
     applyColors();
     for (int b = 1; b <= ButtonCount; ++b)
         applyButtonFace(b);
     applyStayOnTop();
 }
 
-void TForm1::applyColors()
+void Bar::applyColors()
 {
     // Each stored colour stands alone: a bad one is reported and counts as not set.
     runGuarded([this] {
@@ -56,15 +56,15 @@ void TForm1::applyColors()
     });
 }
 
-void TForm1::paintPanel(int b, const QString& colorText)
+void Bar::paintPanel(int b, const QString& colorText)
 {
     const TColor color = StringToColor(colorText);
-    QPalette palette = Panel(b)->palette();
+    QPalette palette = buttonPanel(b)->palette();
     palette.setColor(QPalette::Window, paintColor(color, palette));
-    Panel(b)->setPalette(palette);
+    buttonPanel(b)->setPalette(palette);
 }
 
-void TForm1::paintTable(const QString& colorText)
+void Bar::paintTable(const QString& colorText)
 {
     // The panels carry a colour of their own from the start, so this never reaches them.
     const TColor color = StringToColor(colorText);
@@ -73,7 +73,7 @@ void TForm1::paintTable(const QString& colorText)
     setPalette(own);
 }
 
-void TForm1::applyButtonFace(int b)
+void Bar::applyButtonFace(int b)
 {
     // A group icon wins over position 1; one that cannot be shown is reported and counts as
     // not set.
@@ -83,9 +83,9 @@ void TForm1::applyButtonFace(int b)
         if (icon.size() < 2)
             return;
         const QPixmap picture = pictureIcon16(icon, devicePixelRatioF());
-        ImageHolder(b)->setPixmap(picture);
-        Image(b)->setPixmap(picture);
-        setHint(Image(b), settings_.read(Section::Hint, Key::number(b), Capacity::Hint));
+        iconHolder(b)->setPixmap(picture);
+        buttonImage(b)->setPixmap(picture);
+        setHint(buttonImage(b), settings_.read(Section::Hint, Key::number(b), Capacity::Hint));
         grouped = true;
     });
     if (grouped)
@@ -97,27 +97,27 @@ void TForm1::applyButtonFace(int b)
         showBlankButton(b, QString::fromLatin1(DefaultHint));
 }
 
-void TForm1::showProgramIcon(int b, const QString& path)
+void Bar::showProgramIcon(int b, const QString& path)
 {
     const QPixmap icon = fileIcon16(path, devicePixelRatioF());
-    ImageHolder(b)->setPixmap(icon);
-    Image(b)->setPixmap(icon);
-    setHint(Image(b), path);
+    iconHolder(b)->setPixmap(icon);
+    buttonImage(b)->setPixmap(icon);
+    setHint(buttonImage(b), path);
 }
 
-void TForm1::showBlankButton(int b, const QString& hint)
+void Bar::showBlankButton(int b, const QString& hint)
 {
-    Image(b)->setPixmap(QPixmap());
-    setHint(Image(b), hint);
+    buttonImage(b)->setPixmap(QPixmap());
+    setHint(buttonImage(b), hint);
 }
 
-void TForm1::applyStayOnTop()
+void Bar::applyStayOnTop()
 {
     const QString style = settings_.read(Section::FormStyle, Key::StayOnTop, Capacity::FormStyle);
     setStayOnTop(style.size() > 2);
 }
 
-void TForm1::showBar()
+void Bar::showBar()
 {
     if (!designedPlacement_) {
         // No saved place: centred on the desktop.
@@ -130,27 +130,27 @@ void TForm1::showBar()
     show();
 }
 
-void TForm1::GetPos()
+void Bar::savePlace()
 {
     settings_.write(Section::Pos, Key::Top, QByteArray::number(y()));
     settings_.write(Section::Pos, Key::Left, QByteArray::number(x()));
 }
 
-void TForm1::SetPos()
+void Bar::moveToSavedPlace()
 {
     applySavedPlace(false);
 }
 
-void TForm1::FormClose()
+void Bar::savePlaceOnClose()
 {
     if (x() > 1)
-        GetPos();
+        savePlace();
     else
-        SetPos();
+        moveToSavedPlace();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void Bar::closeEvent(QCloseEvent* event)
 {
-    runGuarded([this] { FormClose(); });
+    runGuarded([this] { savePlaceOnClose(); });
     QWidget::closeEvent(event);
 }

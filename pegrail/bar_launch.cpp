@@ -1,13 +1,13 @@
 // Launching a button: a click opens every program stored on it, in order, each in its own
 // folder, then hides the bar.
-#include "tform1.h"
+#include "bar.h"
 
 #include "opener.h"
 #include "pathparts.h"
 
 #include <QFrame>
 
-void TForm1::ImageClick(int b)
+void Bar::launchButton(int b)
 {
     // The programs start in order once the click is handled: the bar never waits for them.
     const QByteArray section = Section::button(b);
@@ -18,15 +18,15 @@ void TForm1::ImageClick(int b)
             programs.append({value, QString(), folderOf(value)});
     }
     openFilesInOrder(programs);
-    HideMe();
+    hideAtEdge();
 }
 
-void TForm1::ImageMouseDown(int b)
+void Bar::pressButton(int b)
 {
-    Panel(b)->setFrameShadow(QFrame::Sunken);
+    buttonPanel(b)->setFrameShadow(QFrame::Sunken);
 }
 
-void TForm1::ImageMouseUp(int b)
+void Bar::releaseButton(int b)
 {
-    Panel(b)->setFrameShadow(QFrame::Raised);
+    buttonPanel(b)->setFrameShadow(QFrame::Raised);
 }

@@ -1,11 +1,11 @@
 // A button's group icon and group name.
-#include "tform1.h"
+#include "bar.h"
 
 #include "fileicon.h"
 #include "hint.h"
 #include "imagecontrol.h"
 #include "messages.h"
-#include "tgroupdlg1.h"
+#include "groupnamedialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,24 +36,24 @@ QStringList pictureFilters()
 
 } // namespace
 
-void TForm1::GroupIcon1Click()
+void Bar::chooseGroupIcon()
 {
     const int b = menuButton();
     if (b == 0)
         return;
 
-    if (!OpenPictureDialog1) {
-        OpenPictureDialog1 = new QFileDialog(this, QStringLiteral("Open Group Icon"), QDir::homePath());
-        OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
-        OpenPictureDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        OpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
-        OpenPictureDialog1->setNameFilters(pictureFilters());
-        OpenPictureDialog1->setDefaultSuffix(QStringLiteral("ico"));
+    if (!pictureDialog_) {
+        pictureDialog_ = new QFileDialog(this, QStringLiteral("Open Group Icon"), QDir::homePath());
+        pictureDialog_->setObjectName(QStringLiteral("OpenPictureDialog1"));
+        pictureDialog_->setOption(QFileDialog::DontUseNativeDialog);
+        pictureDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        pictureDialog_->setFileMode(QFileDialog::ExistingFile);
+        pictureDialog_->setNameFilters(pictureFilters());
+        pictureDialog_->setDefaultSuffix(QStringLiteral("ico"));
     }
-    if (OpenPictureDialog1->exec() != QDialog::Accepted)
+    if (pictureDialog_->exec() != QDialog::Accepted)
         return;
-    const QStringList chosen = OpenPictureDialog1->selectedFiles();
+    const QStringList chosen = pictureDialog_->selectedFiles();
     if (chosen.isEmpty())
         return;
     const QString file = chosen.first();
@@ -64,19 +64,19 @@ void TForm1::GroupIcon1Click()
 
     settings_.write(Section::Icon, Key::number(b), file);
 
-    if (!GroupDlg1)
-        GroupDlg1 = new TGroupDlg1(this);
+    if (!groupNameDialog_)
+        groupNameDialog_ = new GroupNameDialog(this);
     // However the dialog is closed, the name in it is taken.
-    GroupDlg1->exec();
-    const QString name = GroupDlg1->text();
+    groupNameDialog_->exec();
+    const QString name = groupNameDialog_->text();
     settings_.write(Section::Hint, Key::number(b), name);
 
-    Image14->setPixmap(picture);
-    Image(b)->setPixmap(picture);
-    setHint(Image(b), name);
+    groupIconHolder_->setPixmap(picture);
+    buttonImage(b)->setPixmap(picture);
+    setHint(buttonImage(b), name);
 }
 
-void TForm1::DeleteGroupIcon1Click()
+void Bar::deleteGroupIcon()
 {
     const int b = menuButton();
     if (b == 0)

@@ -1,5 +1,5 @@
 // The handlers of the window's buttons, the banner and the delay timer.
-#include "tform1.h"
+#include "sleepwindow.h"
 
 #include "integertext.h"
 #include "launchtimer.h"
@@ -11,69 +11,69 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-void TForm1::Select_ProClick()
+void SleepWindow::selectProgram()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted)
+    if (openDialog_->exec() != QDialog::Accepted)
         return;
-    const QStringList chosen = OpenDialog1->selectedFiles();
+    const QStringList chosen = openDialog_->selectedFiles();
     if (chosen.isEmpty())
         return;
     selectedFile_ = chosen.first();
-    Sleep_Time->setFocus();
+    minutesEdit_->setFocus();
 }
 
-void TForm1::PutClick()
+void SleepWindow::putToSleep()
 {
     if (selectedFile_.isEmpty()) {
         Messages::showMessage(QString::fromLatin1(NoProgramText));
         return;
     }
-    if (Sleep_Time->text().isEmpty()) {
+    if (minutesEdit_->text().isEmpty()) {
         Messages::showMessage(QString::fromLatin1(NoTimeText));
-        Sleep_Time->setFocus();
+        minutesEdit_->setFocus();
         return;
     }
     // Text that is not a number raises the conversion error, which the error box shows.
-    const int minutes = StrToInt(Sleep_Time->text());
+    const int minutes = StrToInt(minutesEdit_->text());
     if (minutes < 0 || minutes > MaxMinutes) {
         Messages::showMessage(minutesRangeText());
-        Sleep_Time->setFocus();
+        minutesEdit_->setFocus();
         return;
     }
-    Timer1->setInterval(minutes * minuteLength_);
-    Timer1->setEnabled(true);
+    delayTimer_->setInterval(minutes * minuteLength_);
+    delayTimer_->setEnabled(true);
     hideAtEdge();
 }
 
-void TForm1::Timer1Timer()
+void SleepWindow::launchSleepingProgram()
 {
     // The file and the parameters are the ones in place now, not when the delay was set.
     const QString file = selectedFile_;
     const QString folder = folderOf(file);
-    Timer1->setEnabled(false);
-    openFile(file, Pars->text(), folder);
+    delayTimer_->setEnabled(false);
+    openFile(file, parametersEdit_->text(), folder);
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void SleepWindow::closeEvent(QCloseEvent* event)
 {
     // Closing ends sleep, and with it the pending launch.
-    Timer1->setEnabled(false);
+    delayTimer_->setEnabled(false);
     QWidget::closeEvent(event);
 }
 
-void TForm1::BitBtn1Click()
+void SleepWindow::askToClose()
 {
     if (Messages::askYesNo(QString::fromLatin1(CloseQuestion), QString::fromLatin1(CloseCaption)) == Messages::IdYes)
         close();
 }
 
-void TForm1::BitBtn2Click()
+void SleepWindow::showHelp()
 {
     Messages::showMessage(helpText());
 }
 
-void TForm1::Image2Click()
+void SleepWindow::openHomePage()
 {
     openFile(QString::fromLatin1(HomePageUrl));
 }

@@ -17,14 +17,14 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
-class TAboutBox;
-class TGroupDlg1;
-class TOKBottomDlg;
+class AboutDialog;
+class GroupNameDialog;
+class HelpDialog;
 
 // The launcher bar: a borderless 290 by 27 strip with the position icon, ten buttons, the exit
 // icon and the hide strip. Every handler reads what it needs from the settings file and writes
 // its changes back at once; the bar keeps no copy of the file.
-class TForm1 : public QWidget {
+class Bar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 290;
@@ -37,8 +37,8 @@ public:
 
     // programPath is the bar's own program file: the settings file lies beside it, and so
     // does the sleep program.
-    explicit TForm1(const QString& programPath = ownProgramPath(), QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit Bar(const QString& programPath = ownProgramPath(), QWidget* parent = nullptr);
+    ~Bar() override;
 
     const QString& settingsPath() const { return settings_.path(); }
 
@@ -46,14 +46,14 @@ public:
     void showBar();
 
     // Saves the bar's place; moves the bar to the saved place; slides it off the left edge.
-    void GetPos();
-    void SetPos();
-    void HideMe();
+    void savePlace();
+    void moveToSavedPlace();
+    void hideAtEdge();
 
     // A bar whose left edge is at 1 or less counts as hidden at the screen's left edge.
     bool isHiddenAtEdge() const { return x() <= 1; }
     int hoverFlag(int b) const { return hoverFlags_[size_t(b - 1)]; }
-    QMenu* popupMenu() const { return PopupMenu1; }
+    QMenu* popupMenu() const { return menu_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,19 +62,19 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Construction of the controls and the menu (tform1.cpp).
+    // Construction of the controls and the menu (bar.cpp).
     void createControls();
     void createMenu();
-    ImageControl* Image(int b) const { return Images_[size_t(b - 1)]; }
-    QFrame* Panel(int b) const { return Panels_[size_t(b - 1)]; }
-    QLabel* ImageHolder(int b) const { return ImageHolders_[size_t(b - 1)]; }
+    ImageControl* buttonImage(int b) const { return buttonImages_[size_t(b - 1)]; }
+    QFrame* buttonPanel(int b) const { return buttonPanels_[size_t(b - 1)]; }
+    QLabel* iconHolder(int b) const { return iconHolders_[size_t(b - 1)]; }
     // The button on which the menu was last opened, 1 to 10, or 0 for none.
     int menuButton() const;
     void openMenu(int b);
 
-    // Start-up and close (tform1_startup.cpp).
-    void FormCreate();
-    void FormClose();
+    // Start-up and close (bar_startup.cpp).
+    void restoreFromSettings();
+    void savePlaceOnClose();
     void applyColors();
     void applyButtonFace(int b);
     void applyStayOnTop();
@@ -84,56 +84,55 @@ private:
     void paintPanel(int b, const QString& colorText);
     void paintTable(const QString& colorText);
 
-    // Drop to assign (tform1_drop.cpp).
-    void ImageMouseMove(int b);
+    // Drop to assign (bar_drop.cpp).
+    void markHover(int b);
     void markButtonAt(QPoint position);
-    void WMDropFiles(const QString& fileName);
+    void assignDroppedFile(const QString& fileName);
 
-    // Launching (tform1_launch.cpp).
-    void ImageClick(int b);
-    void ImageMouseDown(int b);
-    void ImageMouseUp(int b);
+    // Launching (bar_launch.cpp).
+    void launchButton(int b);
+    void pressButton(int b);
+    void releaseButton(int b);
 
-    // Placement and visibility (tform1_placement.cpp).
-    void Image11MouseDown(QPoint globalPosition);
-    void Image11MouseMove(QPoint globalPosition);
-    void Image11MouseUp();
-    void Image13Click();
-    void Image13MouseMove();
-    void AlwaysonTop1Click();
-    void ShowNormal1Click();
+    // Placement and visibility (bar_placement.cpp).
+    void startDrag(QPoint globalPosition);
+    void dragTo(QPoint globalPosition);
+    void endDrag();
+    void hideByStrip();
+    void touchHideStrip();
+    void chooseAlwaysOnTop();
+    void chooseShowNormal();
     void setStayOnTop(bool onTop);
-    void hideAtLeftEdge();
+    void slideToEdge();
     void applySavedPlace(bool centreWhatIsMissing);
     void bypassWindowManager(bool bypass);
     void moveBarTo(int left, int top);
     void setLeft(int left);
     void setTop(int top);
 
-    // Program list and deletion (tform1_programlist.cpp).
-    void DeletePrograms1Click();
-    void ListBox1Click();
+    // Program list and deletion (bar_programlist.cpp).
+    void showProgramList();
+    void deleteChosenPosition();
     void closeProgramList();
     QListWidget* programList();
 
-    // Group icon and hint (tform1_groupicon.cpp).
-    void GroupIcon1Click();
-    void DeleteGroupIcon1Click();
+    // Group icon and hint (bar_groupicon.cpp).
+    void chooseGroupIcon();
+    void deleteGroupIcon();
 
-    // Colours (tform1_colors.cpp).
+    // Colours (bar_colors.cpp).
     bool pickColor(TColor& chosen);
-    void ButtonColor1Click();
-    void SingleButtonColor1Click();
-    void TableColor1Click();
-    void DefaultColor1Click();
+    void colorAllButtons();
+    void colorSingleButton();
+    void colorTable();
+    void restoreDefaultColors();
 
-    // Commands and dialogs (tform1_commands.cpp).
-    void Edit1Click();
-    void Sleep1Click();
-    void About1Click();
-    void Help1Click();
-    void Exit1Click();
-    void Image12Click();
+    // Commands and dialogs (bar_commands.cpp).
+    void editSettings();
+    void startSleep();
+    void showAbout();
+    void showHelp();
+    void exitBar();
 
     QString programPath_;
     SettingsFile settings_;
@@ -154,22 +153,22 @@ private:
     // The colour the colour dialog returned last; it opens on it.
     QColor lastColor_ = Qt::black;
 
-    QFrame* Bevel1 = nullptr;
-    ImageControl* Image11 = nullptr;
-    ImageControl* Image12 = nullptr;
-    ImageControl* Image13 = nullptr;
-    QFrame* Panel12 = nullptr;
-    QLabel* Image14 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    std::array<QFrame*, ButtonCount> Panels_{};
-    std::array<ImageControl*, ButtonCount> Images_{};
-    std::array<QLabel*, ButtonCount> ImageHolders_{};
-    QMenu* PopupMenu1 = nullptr;
+    QFrame* bevel_ = nullptr;
+    ImageControl* positionIcon_ = nullptr;
+    ImageControl* exitIcon_ = nullptr;
+    ImageControl* hideStrip_ = nullptr;
+    QFrame* listPanel_ = nullptr;
+    QLabel* groupIconHolder_ = nullptr;
+    QListWidget* programListBox_ = nullptr;
+    std::array<QFrame*, ButtonCount> buttonPanels_{};
+    std::array<ImageControl*, ButtonCount> buttonImages_{};
+    std::array<QLabel*, ButtonCount> iconHolders_{};
+    QMenu* menu_ = nullptr;
 
     // The dialogs live for the whole run once first shown.
-    TOKBottomDlg* OKBottomDlg = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TGroupDlg1* GroupDlg1 = nullptr;
-    QFileDialog* OpenPictureDialog1 = nullptr;
-    QColorDialog* ColorDialog1 = nullptr;
+    HelpDialog* helpDialog_ = nullptr;
+    AboutDialog* aboutDialog_ = nullptr;
+    GroupNameDialog* groupNameDialog_ = nullptr;
+    QFileDialog* pictureDialog_ = nullptr;
+    QColorDialog* colorDialog_ = nullptr;
 };

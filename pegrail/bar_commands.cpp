@@ -1,42 +1,37 @@
 // The small commands of the menu: Edit, Sleep, About, Help and Exit.
-#include "tform1.h"
+#include "bar.h"
 
 #include "opener.h"
-#include "taboutbox.h"
-#include "tokbottomdlg.h"
+#include "aboutdialog.h"
+#include "helpdialog.h"
 
-void TForm1::Edit1Click()
+void Bar::editSettings()
 {
     // The desktop's text editor, given the settings path as one argument whatever it holds.
     openFileAs(settingsPath(), QStringLiteral("text/plain"));
 }
 
-void TForm1::Sleep1Click()
+void Bar::startSleep()
 {
     // The sleep program beside the bar, never one found on the search path; no arguments.
     openFile(folderOf(programPath_) + QStringLiteral("sleep"));
 }
 
-void TForm1::About1Click()
+void Bar::showAbout()
 {
-    if (!AboutBox)
-        AboutBox = new TAboutBox(this);
-    AboutBox->exec();
+    if (!aboutDialog_)
+        aboutDialog_ = new AboutDialog(this);
+    aboutDialog_->exec();
 }
 
-void TForm1::Help1Click()
+void Bar::showHelp()
 {
-    if (!OKBottomDlg)
-        OKBottomDlg = new TOKBottomDlg(this);
-    OKBottomDlg->exec();
+    if (!helpDialog_)
+        helpDialog_ = new HelpDialog(this);
+    helpDialog_->exec();
 }
 
-void TForm1::Exit1Click()
-{
-    close();
-}
-
-void TForm1::Image12Click()
+void Bar::exitBar()
 {
     close();
 }

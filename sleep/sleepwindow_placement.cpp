@@ -5,11 +5,11 @@
 // manager's care: it is shown again without a frame at exactly the hidden Left and the Top it
 // had, and the hide strip reaches a few pixels past its right edge, so that a sliver of the
 // strip stays on the screen to be touched. Coming back, it is managed again at its saved place.
-#include "tform1.h"
+#include "sleepwindow.h"
 
 #include "imagecontrol.h"
 
-void TForm1::hideAtEdge()
+void SleepWindow::hideAtEdge()
 {
     // Hiding a window that is already hidden keeps the place it had before, so that it can
     // always come back.
@@ -18,12 +18,12 @@ void TForm1::hideAtEdge()
     placeWindow(QPoint(HiddenLeft, y()));
 }
 
-void TForm1::Image5Click()
+void SleepWindow::hideByStrip()
 {
     hideAtEdge();
 }
 
-void TForm1::Image5MouseMove()
+void SleepWindow::touchHideStrip()
 {
     if (!isAtEdge())
         return;
@@ -33,7 +33,7 @@ void TForm1::Image5MouseMove()
     placeWindow(*savedPosition_);
 }
 
-void TForm1::placeWindow(QPoint topLeft)
+void SleepWindow::placeWindow(QPoint topLeft)
 {
     const bool bypass = topLeft.x() == HiddenLeft;
     if (bypass == bypassing_) {
@@ -49,7 +49,7 @@ void TForm1::placeWindow(QPoint topLeft)
     setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
     const int sliver = bypass ? HiddenSliver : 0;
     setFixedSize(ClientWidth + sliver, ClientHeight);
-    Image5->resize(17 + sliver, Image5->height());
+    hideStrip_->resize(17 + sliver, hideStrip_->height());
     move(topLeft);
     if (shown)
         show();

@@ -18,7 +18,7 @@ class QPushButton;
 // and puts the program to sleep; the window then hides against the left screen edge, and when
 // the delay has passed the program is opened in its own folder and the window closes.
 // The whole state lives in the controls and in this object until the program ends.
-class TForm1 : public QWidget {
+class SleepWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 424;
@@ -38,8 +38,8 @@ public:
     static QString minutesRangeText();
     static QString helpText();
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit SleepWindow(QWidget* parent = nullptr);
+    ~SleepWindow() override;
 
     // Shows the window centred on the desktop.
     void showCentred();
@@ -54,7 +54,7 @@ public:
     // For tests: choose the file without the dialog, and shorten a minute.
     void setSelectedFile(const QString& file) { selectedFile_ = file; }
     void setMinuteLength(int milliseconds) { minuteLength_ = milliseconds; }
-    LaunchTimer* delayTimer() const { return Timer1; }
+    LaunchTimer* delayTimer() const { return delayTimer_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,17 +63,17 @@ private:
     void createControls();
     void createOpenDialog();
 
-    // Handlers (tform1_handlers.cpp).
-    void Select_ProClick();
-    void PutClick();
-    void Timer1Timer();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void Image2Click();
+    // Handlers (sleepwindow_handlers.cpp).
+    void selectProgram();
+    void putToSleep();
+    void launchSleepingProgram();
+    void askToClose();
+    void showHelp();
+    void openHomePage();
 
-    // Hiding at the left screen edge and coming back (tform1_placement.cpp).
-    void Image5Click();
-    void Image5MouseMove();
+    // Hiding at the left screen edge and coming back (sleepwindow_placement.cpp).
+    void hideByStrip();
+    void touchHideStrip();
     void hideAtEdge();
     void placeWindow(QPoint topLeft);
 
@@ -83,23 +83,23 @@ private:
     bool bypassing_ = false;
     int minuteLength_ = MinuteLength;
 
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Select_Pro = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* Sleep_Time = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLineEdit* Pars = nullptr;
-    QPushButton* Put = nullptr;
-    QLabel* Image1 = nullptr;
-    ImageControl* Image2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QPushButton* BitBtn2 = nullptr;
-    ImageControl* Image5 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    LaunchTimer* Timer1 = nullptr;
+    QFrame* bevel_ = nullptr;
+    QLabel* programLabel_ = nullptr;
+    QPushButton* selectButton_ = nullptr;
+    QLabel* timeLabel_ = nullptr;
+    QLineEdit* minutesEdit_ = nullptr;
+    QLabel* minutesLabel_ = nullptr;
+    QLabel* parametersLabel_ = nullptr;
+    QLineEdit* parametersEdit_ = nullptr;
+    QPushButton* putButton_ = nullptr;
+    QLabel* programPicture_ = nullptr;
+    ImageControl* banner_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLabel* decorationSmall_ = nullptr;
+    QLabel* decorationLarge_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    ImageControl* hideStrip_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    LaunchTimer* delayTimer_ = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "tokbottomdlg.h"
+#include "helpdialog.h"
 
 #include "dialogparts.h"
 
@@ -82,7 +82,7 @@ constexpr HelpSection HelpSections[] = {
 
 } // namespace
 
-QString TOKBottomDlg::helpText()
+QString HelpDialog::helpText()
 {
     QStringList lines;
     for (const HelpSection& section : HelpSections) {
@@ -95,7 +95,7 @@ QString TOKBottomDlg::helpText()
     return lines.join(QLatin1Char('\n'));
 }
 
-TOKBottomDlg::TOKBottomDlg(QWidget* parent)
+HelpDialog::HelpDialog(QWidget* parent)
     : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
@@ -103,52 +103,52 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     setFixedSize(546, 443);
     const qreal dpr = devicePixelRatioF();
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 529, 393);
+    bevel_ = new QFrame(this);
+    bevel_->setObjectName(QStringLiteral("Bevel1"));
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel_->setGeometry(8, 8, 529, 393);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 16, 513, 377);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setGeometry(16, 16, 513, 377);
+    memo_->setReadOnly(true);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->viewport()->setCursor(Qt::ArrowCursor);
     QFont memoFont(QStringLiteral("Sans Serif"), 10);
     memoFont.setStyleHint(QFont::SansSerif);
     memoFont.setBold(true);
-    Memo1->setFont(memoFont);
-    QPalette silver = Memo1->palette();
+    memo_->setFont(memoFont);
+    QPalette silver = memo_->palette();
     silver.setColor(QPalette::Base, QColor(192, 192, 192));
     silver.setColor(QPalette::Text, Qt::black);
-    Memo1->setPalette(silver);
-    Memo1->setPlainText(helpText());
+    memo_->setPalette(silver);
+    memo_->setPlainText(helpText());
 
-    Image1 = new ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 408, 203, 33);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(Artwork::banner(dpr));
-    Image1->setCursor(Qt::PointingHandCursor);
-    setHint(Image1, QStringLiteral("Varnel Home Page"));
-    connect(Image1, &ImageControl::clicked, this, [this] { runGuarded([this] { Image1Click(); }); });
+    banner_ = new ImageControl(this);
+    banner_->setObjectName(QStringLiteral("Image1"));
+    banner_->setGeometry(16, 408, 203, 33);
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setPixmap(Artwork::banner(dpr));
+    banner_->setCursor(Qt::PointingHandCursor);
+    setHint(banner_, QStringLiteral("Varnel Home Page"));
+    connect(banner_, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
-    Image2 = DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
-    Image3 = DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
+    decorationSmall_ = DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
+    decorationLarge_ = DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
 
-    OKBtn = DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25));
+    okButton_ = DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25));
 }
 
-void TOKBottomDlg::showEvent(QShowEvent* event)
+void HelpDialog::showEvent(QShowEvent* event)
 {
     DialogParts::centreOnDesktop(this);
     QDialog::showEvent(event);
-    OKBtn->setFocus();
+    okButton_->setFocus();
 }
 
-void TOKBottomDlg::Image1Click()
+void HelpDialog::openHomePage()
 {
     // The home page opens in the browser; the dialog stays open.
     openFile(QString::fromLatin1(HomePageUrl));

@@ -1,25 +1,25 @@
 // Colours of the buttons and of the bar's background.
-#include "tform1.h"
+#include "bar.h"
 
 #include <QColorDialog>
 
-bool TForm1::pickColor(TColor& chosen)
+bool Bar::pickColor(TColor& chosen)
 {
-    if (!ColorDialog1) {
-        ColorDialog1 = new QColorDialog(this);
-        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
-        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+    if (!colorDialog_) {
+        colorDialog_ = new QColorDialog(this);
+        colorDialog_->setObjectName(QStringLiteral("ColorDialog1"));
+        colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
     }
     // The dialog opens on the colour it returned last in this run, whichever command asked.
-    ColorDialog1->setCurrentColor(lastColor_);
-    if (ColorDialog1->exec() != QDialog::Accepted)
+    colorDialog_->setCurrentColor(lastColor_);
+    if (colorDialog_->exec() != QDialog::Accepted)
         return false;
-    lastColor_ = ColorDialog1->selectedColor();
+    lastColor_ = colorDialog_->selectedColor();
     chosen = fromQColor(lastColor_);
     return true;
 }
 
-void TForm1::ButtonColor1Click()
+void Bar::colorAllButtons()
 {
     TColor chosen = 0;
     if (!pickColor(chosen))
@@ -34,7 +34,7 @@ void TForm1::ButtonColor1Click()
             paintPanel(b, stored);
 }
 
-void TForm1::SingleButtonColor1Click()
+void Bar::colorSingleButton()
 {
     const int b = menuButton();
     if (b == 0)
@@ -47,7 +47,7 @@ void TForm1::SingleButtonColor1Click()
     paintPanel(b, text);
 }
 
-void TForm1::TableColor1Click()
+void Bar::colorTable()
 {
     TColor chosen = 0;
     if (!pickColor(chosen))
@@ -58,7 +58,7 @@ void TForm1::TableColor1Click()
         paintTable(stored);
 }
 
-void TForm1::DefaultColor1Click()
+void Bar::restoreDefaultColors()
 {
     const QString face = ColorToString(ClBtnFace);
     for (int b = 1; b <= ButtonCount; ++b) {

@@ -1,6 +1,6 @@
 // Placement and visibility of the bar: dragging by the position icon, hiding at the left
 // screen edge and coming back, and the stacking style.
-#include "tform1.h"
+#include "bar.h"
 
 #include "application.h"
 #include "hint.h"
@@ -28,27 +28,27 @@ bool onX11()
 
 } // namespace
 
-void TForm1::moveBarTo(int left, int top)
+void Bar::moveBarTo(int left, int top)
 {
     move(left, top);
 }
 
-void TForm1::setLeft(int left)
+void Bar::setLeft(int left)
 {
     moveBarTo(left, y());
 }
 
-void TForm1::setTop(int top)
+void Bar::setTop(int top)
 {
     moveBarTo(x(), top);
 }
 
-void TForm1::applySavedPlace(bool centreWhatIsMissing)
+void Bar::applySavedPlace(bool centreWhatIsMissing)
 {
     // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
     // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
     const QPoint centre = centredPlace(size());
-    const auto apply = [&](const char* key, void (TForm1::*set)(int), int centred) {
+    const auto apply = [&](const char* key, void (Bar::*set)(int), int centred) {
         const QString text = settings_.read(Section::Pos, key, Capacity::Pos);
         if (text.isEmpty()) {
             if (centreWhatIsMissing)
@@ -67,11 +67,11 @@ void TForm1::applySavedPlace(bool centreWhatIsMissing)
             throw;
         }
     };
-    runGuarded([&] { apply(Key::Top, &TForm1::setTop, centre.y()); });
-    runGuarded([&] { apply(Key::Left, &TForm1::setLeft, centre.x()); });
+    runGuarded([&] { apply(Key::Top, &Bar::setTop, centre.y()); });
+    runGuarded([&] { apply(Key::Left, &Bar::setLeft, centre.x()); });
 }
 
-void TForm1::bypassWindowManager(bool bypass)
+void Bar::bypassWindowManager(bool bypass)
 {
     if (bypass == bypassingWindowManager_ || !onX11())
         return;
@@ -86,7 +86,7 @@ void TForm1::bypassWindowManager(bool bypass)
         show();
 }
 
-void TForm1::hideAtLeftEdge()
+void Bar::slideToEdge()
 {
     const int top = y();
     bypassWindowManager(true);
@@ -95,46 +95,46 @@ void TForm1::hideAtLeftEdge()
         raise();
 }
 
-void TForm1::HideMe()
+void Bar::hideAtEdge()
 {
     designedPlacement_ = true;
-    hideAtLeftEdge();
+    slideToEdge();
 }
 
-void TForm1::Image11MouseDown(QPoint globalPosition)
+void Bar::startDrag(QPoint globalPosition)
 {
     dragging_ = true;
     pressOffset_ = globalPosition - pos();
 }
 
-void TForm1::Image11MouseMove(QPoint globalPosition)
+void Bar::dragTo(QPoint globalPosition)
 {
     // The point of the icon that was pressed stays under the pointer.
     if (dragging_)
         moveBarTo(globalPosition.x() - pressOffset_.x(), globalPosition.y() - pressOffset_.y());
 }
 
-void TForm1::Image11MouseUp()
+void Bar::endDrag()
 {
     dragging_ = false;
-    GetPos();
+    savePlace();
 }
 
-void TForm1::Image13Click()
+void Bar::hideByStrip()
 {
-    hideAtLeftEdge();
+    slideToEdge();
 }
 
-void TForm1::Image13MouseMove()
+void Bar::touchHideStrip()
 {
     if (isHiddenAtEdge()) {
         applySavedPlace(true);
         bypassWindowManager(false);
     }
-    setHint(Image13, QStringLiteral("Click to Hide"));
+    setHint(hideStrip_, QStringLiteral("Click to Hide"));
 }
 
-void TForm1::setStayOnTop(bool onTop)
+void Bar::setStayOnTop(bool onTop)
 {
     const Qt::WindowFlags flags = windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (!windowHandle()) {
@@ -146,13 +146,13 @@ void TForm1::setStayOnTop(bool onTop)
     windowHandle()->setFlags(flags);
 }
 
-void TForm1::AlwaysonTop1Click()
+void Bar::chooseAlwaysOnTop()
 {
     setStayOnTop(true);
     settings_.write(Section::FormStyle, Key::StayOnTop, QByteArray(StayOnTopYes));
 }
 
-void TForm1::ShowNormal1Click()
+void Bar::chooseShowNormal()
 {
     setStayOnTop(false);
     settings_.write(Section::FormStyle, Key::StayOnTop, QByteArray());

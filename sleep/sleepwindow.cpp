@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "sleepwindow.h"
 
 #include "application.h"
 #include "art/sleepart.h"
@@ -82,12 +82,12 @@ QLabel* picture(QWidget* parent, const QString& name, const QRect& geometry, con
 
 } // namespace
 
-QString TForm1::minutesRangeText()
+QString SleepWindow::minutesRangeText()
 {
     return QStringLiteral("The time must be a whole number of minutes from 0 to %1.").arg(MaxMinutes);
 }
 
-QString TForm1::helpText()
+QString SleepWindow::helpText()
 {
     return QStringLiteral(
         "Sleep Help\n"
@@ -108,7 +108,7 @@ QString TForm1::helpText()
         "7. Clicking the right side of Sleep hides it out of the way.");
 }
 
-TForm1::TForm1(QWidget* parent)
+SleepWindow::SleepWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -127,107 +127,107 @@ TForm1::TForm1(QWidget* parent)
     createControls();
     createOpenDialog();
 
-    Timer1 = new LaunchTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &LaunchTimer::fired, this, [this] { runGuarded([this] { Timer1Timer(); }); });
+    delayTimer_ = new LaunchTimer(this);
+    delayTimer_->setObjectName(QStringLiteral("Timer1"));
+    connect(delayTimer_, &LaunchTimer::fired, this, [this] { runGuarded([this] { launchSleepingProgram(); }); });
 }
 
-TForm1::~TForm1() = default;
+SleepWindow::~SleepWindow() = default;
 
-void TForm1::createControls()
+void SleepWindow::createControls()
 {
     const qreal dpr = devicePixelRatioF();
     const QFont bold = boldFont(font(), 8);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setLineWidth(1);
-    Bevel1->setGeometry(15, 16, 393, 201);
-    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bevel_ = new QFrame(this);
+    bevel_->setObjectName(QStringLiteral("Bevel1"));
+    bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel_->setLineWidth(1);
+    bevel_->setGeometry(15, 16, 393, 201);
+    bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Label1 = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
+    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to putButton_ to Sleep:"), bold,
                    277 - 2);
-    Select_Pro = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
+    selectButton_ = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
                         QStringLiteral("Select a Program"));
-    connect(Select_Pro, &QPushButton::clicked, this, [this] { runGuarded([this] { Select_ProClick(); }); });
+    connect(selectButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { selectProgram(); }); });
 
-    Label2 = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
-    Sleep_Time = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
-    Label5 = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
+    timeLabel_ = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
+    minutesEdit_ = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
+    minutesLabel_ = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
 
-    Label3 = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
+    parametersLabel_ = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
                    207 - 2);
-    Pars = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
+    parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
 
-    Put = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
-                 QStringLiteral("Click Here to Put the Program to sleep"));
-    connect(Put, &QPushButton::clicked, this, [this] { runGuarded([this] { PutClick(); }); });
+    putButton_ = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
+                 QStringLiteral("Click Here to putButton_ the Program to sleep"));
+    connect(putButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
 
-    Image1 = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
+    programPicture_ = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
 
-    Image2 = new ImageControl(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(92, 173, 203, 33);
-    Image2->setPixmap(SleepArt::banner(dpr));
-    Image2->setCursor(Qt::PointingHandCursor);
-    Image2->setToolTip(QStringLiteral("Varnel Home Page"));
-    connect(Image2, &ImageControl::clicked, this, [this] { runGuarded([this] { Image2Click(); }); });
+    banner_ = new ImageControl(this);
+    banner_->setObjectName(QStringLiteral("Image2"));
+    banner_->setGeometry(92, 173, 203, 33);
+    banner_->setPixmap(SleepArt::banner(dpr));
+    banner_->setCursor(Qt::PointingHandCursor);
+    banner_->setToolTip(QStringLiteral("Varnel Home Page"));
+    connect(banner_, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
     QFont large = boldFont(font(), 18);
     large.setItalic(true);
-    Label4 = label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
+    titleLabel_ = label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
 
-    Image3 = picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
-    Image4 = picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
+    decorationSmall_ = picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
+    decorationLarge_ = picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
 
     const QFont buttonFont = boldFont(font(), 10);
-    BitBtn1 = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
+    closeButton_ = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
                      QStringLiteral("Close"));
-    BitBtn1->setFont(buttonFont);
-    BitBtn1->setIcon(SleepArt::closeGlyph(dpr));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { runGuarded([this] { BitBtn1Click(); }); });
-    BitBtn2 = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
+    closeButton_->setFont(buttonFont);
+    closeButton_->setIcon(SleepArt::closeGlyph(dpr));
+    connect(closeButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
+    helpButton_ = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
                      QStringLiteral("Help"));
-    BitBtn2->setFont(buttonFont);
-    BitBtn2->setIcon(SleepArt::helpGlyph(dpr));
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { runGuarded([this] { BitBtn2Click(); }); });
+    helpButton_->setFont(buttonFont);
+    helpButton_->setIcon(SleepArt::helpGlyph(dpr));
+    connect(helpButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });
 
     // The hide strip along the right edge, over everything else.
-    Image5 = new ImageControl(this);
-    Image5->setObjectName(QStringLiteral("Image5"));
-    Image5->setGeometry(407, -1, 17, 274);
-    Image5->setCursor(Qt::PointingHandCursor);
-    Image5->setToolTip(QStringLiteral("Click to Hide"));
-    Image5->raise();
-    connect(Image5, &ImageControl::clicked, this, [this] { runGuarded([this] { Image5Click(); }); });
-    connect(Image5, &ImageControl::mouseMove, this, [this] { runGuarded([this] { Image5MouseMove(); }); });
+    hideStrip_ = new ImageControl(this);
+    hideStrip_->setObjectName(QStringLiteral("Image5"));
+    hideStrip_->setGeometry(407, -1, 17, 274);
+    hideStrip_->setCursor(Qt::PointingHandCursor);
+    hideStrip_->setToolTip(QStringLiteral("Click to Hide"));
+    hideStrip_->raise();
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::mouseMove, this, [this] { runGuarded([this] { touchHideStrip(); }); });
 }
 
-void TForm1::createOpenDialog()
+void SleepWindow::createOpenDialog()
 {
     // Qt's own dialog, so that it can list only the files the user may run.
-    OpenDialog1 = new QFileDialog(this, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath());
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setOption(QFileDialog::HideNameFilterDetails);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
+    openDialog_ = new QFileDialog(this, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath());
+    openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setOption(QFileDialog::HideNameFilterDetails);
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    openDialog_->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
     // QDir's permission filters drop files that have a permission not asked for, so the
     // programs are picked out by a filter of our own.
-    auto* filter = new ProgramFilter(OpenDialog1);
-    OpenDialog1->setProxyModel(filter);
+    auto* filter = new ProgramFilter(openDialog_);
+    openDialog_->setProxyModel(filter);
     // With the patterns hidden, the dialog names the chosen filter without its pattern.
-    connect(OpenDialog1, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
+    connect(openDialog_, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
         filter->setProgramsOnly(nameFilter == QLatin1String(ProgramsName)
                                 || nameFilter == QLatin1String(ProgramsFilter));
     });
-    OpenDialog1->selectNameFilter(QString::fromLatin1(ProgramsFilter));
+    openDialog_->selectNameFilter(QString::fromLatin1(ProgramsFilter));
     filter->setProgramsOnly(true);
 }
 
-void TForm1::showCentred()
+void SleepWindow::showCentred()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();

@@ -9,10 +9,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // "Help": the bar's help text, with the banner that opens the home page.
-class TOKBottomDlg : public QDialog {
+class HelpDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOKBottomDlg(QWidget* parent = nullptr);
+    explicit HelpDialog(QWidget* parent = nullptr);
 
     // The help memo: fifteen sections, each a heading in capitals, a few lines and an empty
     // line, then seven lines holding a single blank.
@@ -22,12 +22,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Image1Click();
+    void openHomePage();
 
-    QFrame* Bevel1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    ImageControl* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image3 = nullptr;
-    QPushButton* OKBtn = nullptr;
+    QFrame* bevel_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+    ImageControl* banner_ = nullptr;
+    QLabel* decorationSmall_ = nullptr;
+    QLabel* decorationLarge_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };

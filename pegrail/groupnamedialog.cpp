@@ -1,0 +1,74 @@
+#include "groupnamedialog.h"
+
+#include "dialogparts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* boldLabel(QWidget* parent, const char* name, const char* text, QPoint place)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->adjustSize();
+    label->move(place);
+    return label;
+}
+
+} // namespace
+
+GroupNameDialog::GroupNameDialog(QWidget* parent)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
+{
+    setObjectName(QStringLiteral("GroupDlg1"));
+    setWindowTitle(QStringLiteral("Program Group Name"));
+    setFixedSize(313, 181);
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKBtn"));
+    okButton_->setGeometry(120, 148, 75, 25);
+    okButton_->setCursor(Qt::PointingHandCursor);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, [this] { acceptName(); });
+
+    bevel_ = new QFrame(this);
+    bevel_->setObjectName(QStringLiteral("Bevel1"));
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel_->setGeometry(8, 8, 297, 129);
+
+    promptLabel_ = boldLabel(this, "Label1", "Enter the Program Group Name:", QPoint(64, 32));
+
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QStringLiteral("Edit1"));
+    nameEdit_->setGeometry(65, 56, 177, 21);
+
+    hintLabel_ = boldLabel(this, "Label2", "This will be the Hint for the Button.", QPoint(55, 96));
+}
+
+QString GroupNameDialog::text() const
+{
+    return nameEdit_->text();
+}
+
+void GroupNameDialog::showEvent(QShowEvent* event)
+{
+    DialogParts::centreOnDesktop(this);
+    QDialog::showEvent(event);
+    focusName();
+}
+
+void GroupNameDialog::focusName()
+{
+    nameEdit_->setFocus();
+}
+
+void GroupNameDialog::acceptName()
+{
+    accept();
+}
