@@ -31,11 +31,16 @@ QPushButton* okButton(QDialog* dialog, const char* name, const QRect& geometry)
 
 void centreOnDesktop(QDialog* dialog)
 {
-    // Wherever the bar stands, even hidden at the screen's edge.
+    // Wherever the bar stands, even hidden at the screen's edge. The client area is centred,
+    // never the frame: the frame is known only once the dialog has been shown, and centring it
+    // would put the dialog elsewhere the second time.
     const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    if (!screen)
+        return;
+    QRect client(QPoint(), dialog->size());
+    client.moveCenter(screen->availableGeometry().center());
+    dialog->setGeometry(client);
 }
 
 } // namespace DialogParts

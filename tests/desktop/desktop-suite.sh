@@ -1,0 +1,292 @@
+#!/usr/bin/env bash
+# The desktop suite: pegrail and sleep as a user meets them, on Xvfb under a real window manager,
+# driven by xdotool and checked with xwininfo, xprop and the settings file.
+# Usage: desktop-suite.sh WINDOW_MANAGER BIN_DIR
+#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm or i3
+#   PEGRAIL_DESKTOP_ROUNDS: hide/return rounds of the bar (200), PEGRAIL_SLEEP_ROUNDS: of sleep (50)
+set -euo pipefail
+
+wm=${1:?window manager}
+bin=$(realpath "${2:?folder of pegrail and sleep}")
+rounds=${PEGRAIL_DESKTOP_ROUNDS:-200}
+sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-50}
+here=$(dirname "$(realpath "$0")")
+
+# Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
+if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
+  for tool in Xvfb xdotool xwininfo xprop dbus-run-session; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+  done
+  PEGRAIL_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d /tmp/pegrail-desktop.XXXXXX)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() { echo "[$wm] $*"; }
+fail() {
+  echo "FAIL [$wm]: $*"
+  command -v import >/dev/null && import -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
+    && echo "screenshot: /tmp/pegrail-desktop-$wm-failure.png"
+  [[ -f "$work/bar.log" ]] && { echo "--- bar output"; tail -20 "$work/bar.log"; }
+  exit 1
+}
+# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
+wait_for() {
+  local seconds=$1 what=$2; shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    sleep 0.02
+  done
+}
+
+# --- X server and window manager --------------------------------------------------------------
+display=$((50 + RANDOM % 400))
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 "the X server" xdpyinfo >/dev/null 2>&1 || true
+wait_for 10 "the X server" xprop -root >/dev/null 2>&1 || true
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$XDG_CONFIG_HOME"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+case "$wm" in
+  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+  mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+  kwin) KDE_DEBUG=0 kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
+  fluxbox) fluxbox >"$work/wm.log" 2>&1 & ;;
+  icewm) icewm >"$work/wm.log" 2>&1 & ;;
+  i3)
+    printf 'floating_minimum_size -1 x -1\nfor_window [class=".*"] floating enable\n' >"$work/i3.conf"
+    i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
+  *) echo "unknown window manager: $wm"; exit 2 ;;
+esac
+pids+=($!)
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 30 "the window manager" wm_running
+sleep 1
+
+# --- The bar, from a prepared settings file -----------------------------------------------------
+app=$work/app
+mkdir -p "$app"
+cp "$bin/pegrail" "$bin/sleep" "$app/"
+log=$work/launches.log
+cat >"$work/launch.sh" <<SCRIPT
+#!/bin/sh
+echo launched >>"$log"
+SCRIPT
+chmod +x "$work/launch.sh"
+echo "dropped" >"$work/dropped file.txt"
+left=200 top=300
+cat >"$app/pegrail.INI" <<INI
+[BUTTON_1]
+1=$work/launch.sh
+[POS]
+Top=$top
+Left=$left
+[FORM_STYLE]
+StayOnTop=YES
+INI
+
+"$app/pegrail" >"$work/bar.log" 2>&1 &
+bar_pid=$!
+pids+=($bar_pid)
+
+# The bar's viewable window, if any.
+bar_window() {
+  local id
+  for id in $(xdotool search --name '^Click Here to Position the Window\.\.\.$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# "x y width height" of a window's client area on the screen.
+geometry_of() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+bar_at() { # bar_at X Y: the bar is viewable there, 290 by 27
+  local id; id=$(bar_window) || return 1
+  [[ "$(geometry_of "$id")" == "$1 $2 290 27" ]]
+}
+bar_alive() { kill -0 "$bar_pid" 2>/dev/null || fail "pegrail ended"; }
+describe_bar() { local id; id=$(bar_window) && geometry_of "$id" || echo "no viewable bar"; }
+wait_bar_at() { # wait_bar_at X Y WHAT
+  local deadline=$((SECONDS + 10))
+  until bar_at "$1" "$2"; do
+    bar_alive
+    ((SECONDS < deadline)) || fail "$3: the bar is not at $1,$2 (290x27) but at: $(describe_bar)"
+    sleep 0.02
+  done
+}
+setting() { # setting SECTION KEY: a value of the settings file
+  awk -v s="[$1]" -v k="$2" '
+    /^\[/ {inside = ($0 == s); next}
+    inside && index($0, k "=") == 1 {print substr($0, length(k) + 2); exit}' "$app/pegrail.INI"
+}
+above() { # the bar is kept above other windows, where the window manager has that state
+  local id; id=$(bar_window) || return 1
+  xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
+}
+
+wait_bar_at "$left" "$top" "start-up"
+step "the bar stands at $left,$top"
+# i3 has no "above" state for its windows; everywhere else it must hold.
+check_above=1
+[[ "$wm" == i3 ]] && { check_above=0; step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"; }
+((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
+
+hide_by_strip() { xdotool mousemove $((left + 288)) $((top + 13)) click 1; }
+launch_button_1() { xdotool mousemove $((left + 37)) $((top + 14)) click 1; }
+touch_edge() { xdotool mousemove 1 $((top + 13 + RANDOM % 5)); }
+
+# --- 200 rounds of hiding and coming back -------------------------------------------------------
+launches=0
+for ((round = 1; round <= rounds; round++)); do
+  if ((round % 2)); then hide_by_strip; else launch_button_1; launches=$((launches + 1)); fi
+  wait_bar_at -287 "$top" "round $round, hiding"
+  # Rest away from the edge, then touch it.
+  xdotool mousemove 500 $((top + 120))
+  touch_edge
+  wait_bar_at "$left" "$top" "round $round, coming back"
+  if ((check_above && round % 10 == 0)); then
+    wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
+  fi
+  if ((round % 10 == 0)); then
+    # A drag of the position icon by an odd offset lands exactly there and is saved.
+    dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
+    xdotool mousemove $((left + 12)) $((top + 12)) mousedown 1
+    for i in 1 2 3 4; do xdotool mousemove $((left + 12 + dx * i / 4)) $((top + 12 + dy * i / 4)); sleep 0.03; done
+    xdotool mouseup 1
+    left=$((left + dx)) top=$((top + dy))
+    wait_bar_at "$left" "$top" "round $round, dragging by $dx,$dy"
+    wait_for 5 "the dragged place saved ($left,$top)" \
+      bash -c "[[ \"\$(awk -F= '/^Top=/{t=\$2} /^Left=/{l=\$2} END{print l\",\"t}' '$app/pegrail.INI')\" == '$left,$top' ]]"
+  fi
+done
+wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
+step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+
+# --- A real drop after a return lands on the button under it -----------------------------------
+"$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
+pids+=($!)
+source_window() { xdotool search --name '^pegrail-drag-source$' 2>/dev/null | head -1; }
+wait_for 10 "the drag source" source_window
+source_id=$(source_window)
+wait_for 10 "the drag source to be viewable" bash -c "xwininfo -id $source_id | grep -q IsViewable"
+read -r sx sy _ _ < <(geometry_of "$source_id")
+hide_by_strip
+wait_bar_at -287 "$top" "hiding before the drop"
+touch_edge
+wait_bar_at "$left" "$top" "coming back before the drop"
+# The mouse rests on button 3, then a file is dragged onto button 7.
+xdotool mousemove $((left + 27 + 48 + 10)) $((top + 14))
+sleep 0.3
+xdotool mousemove $((sx + 60)) $((sy + 30)) mousedown 1
+sleep 0.2
+target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
+for i in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
+  sleep 0.05
+done
+xdotool mousemove $((target_x + 1)) "$target_y"
+sleep 0.2
+xdotool mouseup 1
+box_window() { xdotool search --name '^pegrail$' 2>/dev/null | head -1; }
+wait_for 10 "the message box after the drop" box_window
+box=$(box_window)
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+box_gone() { ! xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; }
+wait_for 10 "the message box to close" box_gone
+[[ "$(setting BUTTON_7 1)" == "$work/dropped file.txt" ]] || fail "the drop on button 7 stored '$(setting BUTTON_7 1)' (button 3 holds '$(setting BUTTON_3 1)')"
+step "a real drop after a return landed on button 7"
+
+# --- Help and About open at the same place every time, centred on the screen ------------------
+open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
+  xdotool mousemove $((left + 27 + 24 * 4 + 10)) $((top + 14)) click 3
+  sleep 0.3
+  local i
+  for ((i = 0; i < $1; i++)); do xdotool key Down; done
+  xdotool key Return
+}
+dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that title
+  local id
+  for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+    xwininfo -id "$id" | grep -q IsViewable && { geometry_of "$id"; return 0; }
+  done
+  return 1
+}
+for dialog in About:6 Help:7; do
+  title=${dialog%%:*} downs=${dialog##*:} first=""
+  for ((opening = 1; opening <= 4; opening++)); do
+    wait_for 5 "no $title dialog left open" bash -c "! xdotool search --onlyvisible --name '^$title\$' >/dev/null 2>&1"
+    open_menu_command "$downs"
+    wait_for 10 "the $title dialog" dialog_place "$title"
+    sleep 0.2
+    place=$(dialog_place "$title")
+    read -r dx dy dw dh <<<"$place"
+    centre_x=$((dx + dw / 2)) centre_y=$((dy + dh / 2))
+    ((centre_x >= 511 && centre_x <= 513 && centre_y >= 383 && centre_y <= 385)) \
+      || fail "$title opening $opening: centred at $centre_x,$centre_y, not at the screen's centre 512,384 ($place)"
+    [[ -z "$first" || "$place" == "$first" ]] || fail "$title opening $opening at $place, the first at $first"
+    first=$place
+    xdotool key Escape
+  done
+  step "$title opened 4 times at $first, centred"
+done
+
+# --- Exit saves the place the bar was given ---------------------------------------------------
+xdotool mousemove $((left + 276)) $((top + 12)) click 1
+wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
+[[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] \
+  || fail "exit saved $(setting POS Left),$(setting POS Top), not the bar's place $left,$top"
+"$app/pegrail" >>"$work/bar.log" 2>&1 &
+bar_pid=$!
+pids+=($bar_pid)
+wait_bar_at "$left" "$top" "the restart"
+xdotool mousemove $((left + 276)) $((top + 12)) click 1
+wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
+[[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] || fail "the place drifted at the restart"
+step "exit saved $left,$top; the restarted bar stood there and saved it again"
+
+# --- sleep hides and comes back ---------------------------------------------------------------
+"$app/sleep" >"$work/sleep.log" 2>&1 &
+sleep_pid=$!
+pids+=($sleep_pid)
+sleep_window() {
+  local id
+  for id in $(xdotool search --name '^Sleep$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+  done
+  return 1
+}
+wait_for 10 "the sleep window" sleep_window
+sleep 0.5
+read -r home_x home_y home_w home_h < <(geometry_of "$(sleep_window)")
+# Hidden, the window keeps the Top of its frame: the title bar's height above its client area.
+frame_top=$(xprop -id "$(sleep_window)" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >= 4 {print $4 + 0}')
+hidden_y=$((home_y - ${frame_top:-0}))
+sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
+for ((round = 1; round <= sleep_rounds; round++)); do
+  xdotool mousemove $((home_x + home_w - 8)) $((home_y + 100)) click 1
+  wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_at -426 "$hidden_y"
+  xdotool mousemove 500 $((home_y + 200))
+  xdotool mousemove 1 $((home_y + 100 + RANDOM % 5))
+  wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
+  kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
+done
+step "$sleep_rounds rounds of sleep hiding at -426 and coming back to $home_x,$home_y"
+echo "PASS [$wm]"

@@ -1,0 +1,50 @@
+// A small window that starts a drag of the files named on its command line (text/uri-list), as
+// a file manager does, when it is pressed. The desktop suite drives it with xdotool to drop
+// files on the bar through the real X server.
+#include <QApplication>
+#include <QDrag>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+namespace {
+
+class DragSource : public QLabel {
+public:
+    explicit DragSource(const QStringList& files)
+        : QLabel(QStringLiteral("drag me"))
+        , files_(files)
+    {
+        setWindowTitle(QStringLiteral("pegrail-drag-source"));
+        setAlignment(Qt::AlignCenter);
+        setFixedSize(120, 60);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        auto* data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& file : files_)
+            urls.append(QUrl::fromLocalFile(file));
+        data->setUrls(urls);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QStringList files_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    DragSource source(app.arguments().mid(1));
+    source.move(600, 500);
+    source.show();
+    return app.exec();
+}
