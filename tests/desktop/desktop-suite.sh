@@ -60,6 +60,8 @@ wait_for 10 "the X server" xprop -root >/dev/null 2>&1 || true
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
+# Services that the bus starts for the window manager draw on this display too.
+dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME 2>/dev/null || true
 case "$wm" in
   openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
   xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
