@@ -1,6 +1,8 @@
 #include "bar.h"
 
 #include "application.h"
+#include "bar_accessibility.h"
+#include "bar_keyboard.h"
 #include "art/artwork.h"
 #include "hint.h"
 #include "imagecontrol.h"
@@ -52,8 +54,10 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     setPalette(face);
     setAcceptDrops(true);
     move(DesignPlace);
+    installBarAccessibility();
     createControls();
     createMenu();
+    keyboard_ = new BarKeyboard(this);
     restoreFromSettings();
 }
 
@@ -114,7 +118,7 @@ void Bar::createControls()
             runGuarded([this, b] { releaseButton(b); });
             // As on other desktops, the menu opens when the right button is released.
             if (which == Qt::RightButton)
-                openMenu(b);
+                openMenu(b, QCursor::pos());
         });
         connect(button, &ImageControl::clicked, this, [this, b] { runGuarded([this, b] { launchButton(b); }); });
     }
@@ -197,8 +201,8 @@ int Bar::menuButton() const
     return 0;
 }
 
-void Bar::openMenu(int b)
+void Bar::openMenu(int b, QPoint globalPosition)
 {
     popupComponent_ = buttonImage(b);
-    menu_->popup(QCursor::pos());
+    menu_->popup(globalPosition);
 }

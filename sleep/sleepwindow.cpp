@@ -146,7 +146,7 @@ void SleepWindow::createControls()
     bevel_->setGeometry(15, 16, 393, 201);
     bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to putButton_ to Sleep:"), bold,
+    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
                    277 - 2);
     selectButton_ = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
                         QStringLiteral("Select a Program"));
@@ -159,9 +159,13 @@ void SleepWindow::createControls()
     parametersLabel_ = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
                    207 - 2);
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
+    // A screen reader names each field by its label, and tells the unit of the minutes.
+    timeLabel_->setBuddy(minutesEdit_);
+    minutesEdit_->setAccessibleDescription(minutesLabel_->text());
+    parametersLabel_->setBuddy(parametersEdit_);
 
     putButton_ = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
-                 QStringLiteral("Click Here to putButton_ the Program to sleep"));
+                 QStringLiteral("Click Here to Put the Program to sleep"));
     connect(putButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
 
     programPicture_ = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
@@ -172,6 +176,7 @@ void SleepWindow::createControls()
     banner_->setPixmap(SleepArt::banner(dpr));
     banner_->setCursor(Qt::PointingHandCursor);
     banner_->setToolTip(QStringLiteral("Varnel Home Page"));
+    banner_->setAccessibleName(banner_->toolTip());
     connect(banner_, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
     QFont large = boldFont(font(), 18);
@@ -199,6 +204,7 @@ void SleepWindow::createControls()
     hideStrip_->setGeometry(407, -1, 17, 274);
     hideStrip_->setCursor(Qt::PointingHandCursor);
     hideStrip_->setToolTip(QStringLiteral("Click to Hide"));
+    hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this] { runGuarded([this] { touchHideStrip(); }); });
