@@ -58,11 +58,12 @@ private:
 
 void TestButtonFace::initTestCase()
 {
-    // A theme icon of our own with a 16 and a 32 pixel picture of different colours, so that
+    // A theme icon of our own with 16, 32 and 64 pixel pictures of different colours, so that
     // the picture drawn tells which size was used; and a desktop entry showing it.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath(QStringLiteral("data"))));
     writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), 16, Qt::red);
     writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), 32, Qt::blue);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), 64, Qt::yellow);
     entry_ = root_.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry_, "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
     writePicture(root_.filePath(QStringLiteral("group.png")), 64, Qt::green);
