@@ -269,6 +269,10 @@ bool BarKeyboard::handleListKey(const QKeyEvent* key)
     case Qt::Key_Escape:
         bar_->closeProgramList();
         return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // The list lies over the whole bar: the keyboard stays in it until it closes.
+        return true;
     default:
         return false;
     }

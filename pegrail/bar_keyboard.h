@@ -12,7 +12,8 @@ class QWidget;
 // Keyboard use of the bar. Tab and the arrow keys move among the ten buttons and the exit
 // icon; Return or Space does what a left click does; the Menu key or Shift+F10 opens the
 // context menu for the focused button, which the menu's commands then act on. A program list
-// opened from such a menu takes the keyboard (Return picks a line, Escape closes it).
+// opened from such a menu takes the keyboard (Return picks a line, Escape closes it, Tab
+// stays in it).
 // The focus mark shows only while the keyboard is in use: a mouse press hides it again, so
 // the bar looks to the mouse as it always did. Drops stay a mouse act.
 class BarKeyboard : public QObject {

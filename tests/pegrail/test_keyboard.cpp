@@ -225,6 +225,8 @@ void TestKeyboard::programListByKeyboard()
     QVERIFY(list && list->isVisible());
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     QCOMPARE(list->currentRow(), 0);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Escape);
     QVERIFY(!list->isVisible());
     QCOMPARE(f.focused(), QStringLiteral("Image2"));
