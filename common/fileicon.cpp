@@ -37,6 +37,9 @@ QPixmap squareIcon(const QImage& picture, qreal dpr)
 {
     const int side = physicalSize(dpr);
     QImage image = picture;
+    // Laid out in device pixels: a picture that carries a pixel ratio of its own (a theme
+    // icon drawn for a 2x screen) would otherwise shrink into the square's corner.
+    image.setDevicePixelRatio(1.0);
     if (qMax(image.width(), image.height()) != side)
         image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage square(side, side, QImage::Format_ARGB32_Premultiplied);
@@ -54,9 +57,9 @@ QPixmap iconPixmap(const QIcon& icon, qreal dpr)
 {
     if (icon.isNull())
         return {};
-    // Asked for in device pixels, so that a theme picks its own picture for that size.
-    const int side = physicalSize(dpr);
-    const QPixmap pixmap = icon.pixmap(QSize(side, side));
+    // Asked for at the screen's pixel ratio, so that a theme picks its own larger picture
+    // (32 by 32 for a 16 by 16 icon at 2x) instead of one scaled up from 16 by 16.
+    const QPixmap pixmap = icon.pixmap(QSize(IconSize, IconSize), dpr);
     if (pixmap.isNull())
         return {};
     return squareIcon(pixmap.toImage(), dpr);

@@ -3,6 +3,8 @@
 #include "edgeplacement.h"
 
 #include "application.h"
+#include "bar_accessibility.h"
+#include "bar_keyboard.h"
 #include "art/artwork.h"
 #include "hint.h"
 #include "imagecontrol.h"
@@ -55,8 +57,10 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     setAcceptDrops(true);
     move(DesignPlace);
     placement_ = new EdgePlacement(this, [this] { destroy(); });
+    installBarAccessibility();
     createControls();
     createMenu();
+    keyboard_ = new BarKeyboard(this);
     restoreFromSettings();
 }
 
@@ -117,7 +121,7 @@ void Bar::createControls()
             runGuarded([this, b] { releaseButton(b); });
             // As on other desktops, the menu opens when the right button is released.
             if (which == Qt::RightButton)
-                openMenu(b);
+                openMenu(b, QCursor::pos());
         });
         connect(button, &ImageControl::clicked, this, [this, b] { runGuarded([this, b] { launchButton(b); }); });
     }
@@ -200,8 +204,8 @@ int Bar::menuButton() const
     return 0;
 }
 
-void Bar::openMenu(int b)
+void Bar::openMenu(int b, QPoint globalPosition)
 {
     popupComponent_ = buttonImage(b);
-    menu_->popup(QCursor::pos());
+    menu_->popup(globalPosition);
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class AboutDialog;
+class BarKeyboard;
 class EdgePlacement;
 class GroupNameDialog;
 class HelpDialog;
@@ -56,6 +57,10 @@ public:
     int hoverFlag(int b) const { return hoverFlags_[size_t(b - 1)]; }
     QMenu* popupMenu() const { return menu_; }
 
+    // What a screen reader says for button b: its group name, else the file name of its first
+    // program, else "Button b, empty" (bar_accessibility.cpp).
+    QString spokenName(int b) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -63,6 +68,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Keyboard use reaches the controls, the menu and the program list (bar_keyboard.cpp).
+    friend class BarKeyboard;
+
     // Construction of the controls and the menu (bar.cpp).
     void createControls();
     void createMenu();
@@ -71,7 +79,7 @@ private:
     QLabel* iconHolder(int b) const { return iconHolders_[size_t(b - 1)]; }
     // The button on which the menu was last opened, 1 to 10, or 0 for none.
     int menuButton() const;
-    void openMenu(int b);
+    void openMenu(int b, QPoint globalPosition);
 
     // Start-up and close (bar_startup.cpp).
     void restoreFromSettings();
@@ -163,6 +171,7 @@ private:
     std::array<ImageControl*, ButtonCount> buttonImages_{};
     std::array<QLabel*, ButtonCount> iconHolders_{};
     QMenu* menu_ = nullptr;
+    BarKeyboard* keyboard_ = nullptr;
 
     // The dialogs live for the whole run once first shown.
     HelpDialog* helpDialog_ = nullptr;

@@ -1,5 +1,6 @@
 #include "hint.h"
 
+#include <QAccessible>
 #include <QVariant>
 #include <QWidget>
 
@@ -10,6 +11,13 @@ constexpr char HintProperty[] = "hint";
 void setHint(QWidget* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
+    // A button's hint changes with its face, and so do its spoken name and description.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent nameChanged(control, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
+        QAccessibleEvent descriptionChanged(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&descriptionChanged);
+    }
     if (hint.isEmpty()) {
         control->setToolTip(QString());
         return;

@@ -10,7 +10,7 @@ packages=(
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
 )
 if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(xvfb xauth openbox pcmanfm xdotool x11-utils imagemagick)
+  packages+=(xvfb xauth openbox pcmanfm xdotool x11-utils imagemagick at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -160,6 +160,10 @@ void SleepWindow::createControls()
     parametersLabel_ = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
                    207 - 2);
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
+    // A screen reader names each field by its label, and tells the unit of the minutes.
+    timeLabel_->setBuddy(minutesEdit_);
+    minutesEdit_->setAccessibleDescription(minutesLabel_->text());
+    parametersLabel_->setBuddy(parametersEdit_);
 
     putButton_ = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
                  QStringLiteral("Click Here to Put the Program to sleep"));
@@ -173,6 +177,7 @@ void SleepWindow::createControls()
     banner_->setPixmap(SleepArt::banner(dpr));
     banner_->setCursor(Qt::PointingHandCursor);
     banner_->setToolTip(QStringLiteral("Varnel Home Page"));
+    banner_->setAccessibleName(banner_->toolTip());
     connect(banner_, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
     QFont large = boldFont(font(), 18);
@@ -200,6 +205,7 @@ void SleepWindow::createControls()
     hideStrip_->setGeometry(407, -1, 17, 274);
     hideStrip_->setCursor(Qt::PointingHandCursor);
     hideStrip_->setToolTip(QStringLiteral("Click to Hide"));
+    hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this] { runGuarded([this] { touchHideStrip(); }); });

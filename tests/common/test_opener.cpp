@@ -107,6 +107,8 @@ void TestOpener::initTestCase()
 {
     TestDesktop desktop(root_.folder());
     logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
+    // Shell scripts by name too: a system editor registered for them (vim) would otherwise win
+    // over the one for plain text, their parent type.
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
                                   {QStringLiteral("text/plain"), QStringLiteral("application/x-shellscript"),
                                    QStringLiteral("inode/directory")});

@@ -7,6 +7,7 @@
 #include "sleepwindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -96,16 +97,20 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("spoken"); // the name a screen reader says
 
-        QTest::newRow("Select_Pro") << "Select_Pro" << QRect(277, 28, 75, 25) << "Select..." << "Select a Program";
-        QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << "" << "";
-        QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << "" << "";
+        QTest::newRow("Select_Pro") << "Select_Pro" << QRect(277, 28, 75, 25) << "Select..." << "Select a Program"
+                                    << "Select...";
+        QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << "" << ""
+                                    << "Enter the Time to sleep:";
+        QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << "" << "" << "Enter the Parameters if any:";
         QTest::newRow("Put") << "Put" << QRect(172, 136, 75, 25) << "Put to Sleep"
-                             << "Click Here to Put the Program to sleep";
-        QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << "" << "Varnel Home Page";
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close" << "Close";
-        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help" << "Help";
-        QTest::newRow("Image5") << "Image5" << QRect(407, -1, 17, 274) << "" << "Click to Hide";
+                             << "Click Here to Put the Program to sleep" << "Put to Sleep";
+        QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << "" << "Varnel Home Page"
+                                << "Varnel Home Page";
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close" << "Close" << "Close";
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help" << "Help" << "Help";
+        QTest::newRow("Image5") << "Image5" << QRect(407, -1, 17, 274) << "" << "Click to Hide" << "Click to Hide";
     }
 
     void controls()
@@ -114,6 +119,7 @@ private Q_SLOTS:
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
         QFETCH(QString, hint);
+        QFETCH(QString, spoken);
 
         SleepWindow form;
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
@@ -132,6 +138,9 @@ private Q_SLOTS:
             QCOMPARE(edit->text(), text);
         if (!hint.isEmpty())
             QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
 
     // Each missing input is reported in turn, before anything is armed or moved.

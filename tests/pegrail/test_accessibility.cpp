@@ -1,0 +1,131 @@
+// What a screen reader learns of the bar: each button's spoken name, its hint as plain text,
+// and a press action that does what a left click does; the named position and exit icons.
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "bar.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+using namespace BarDriver;
+
+namespace {
+
+QAccessibleInterface* accessible(const Bar& bar, const QString& name)
+{
+    return QAccessible::queryAccessibleInterface(control(bar, name));
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonName_data();
+    void buttonName();
+    void buttonsAndIconsAsAScreenReaderSeesThem();
+    void pressActionLaunchesAndHides();
+    void showMenuActionOpensTheMenuOfThatButton();
+};
+
+void TestAccessibility::buttonName_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("group name wins") << QByteArray("[ICON]\n7=/pics/office.png\n[HINT]\n7=Office tools\n"
+                                                   "[BUTTON_7]\n1=/usr/bin/editor\n")
+                                     << "Office tools";
+    QTest::newRow("group without a name") << QByteArray("[ICON]\n7=/pics/office.png\n[HINT]\n7=\n"
+                                                        "[BUTTON_7]\n1=/opt/tools/writer.sh\n")
+                                          << "writer.sh";
+    QTest::newRow("first program") << QByteArray("[BUTTON_7]\n1=/home/me/notes.txt\n2=/usr/bin/editor\n")
+                                   << "notes.txt";
+    QTest::newRow("first filled position") << QByteArray("[BUTTON_7]\n1=\n2=ab\n3=/usr/share/app.desktop\n")
+                                           << "app.desktop";
+    QTest::newRow("folder") << QByteArray("[BUTTON_7]\n1=/home/me/docs/\n") << "docs";
+    QTest::newRow("empty") << QByteArray("[BUTTON_7]\n1=\n[BUTTON_6]\n1=/usr/bin/editor\n") << "Button 7, empty";
+}
+
+void TestAccessibility::buttonName()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, name);
+    TempSettings temp;
+    temp.setContent(settings);
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    QCOMPARE(accessible(bar, QStringLiteral("Image7"))->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
+{
+    TempSettings temp;
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    for (int b = 1; b <= 10; ++b) {
+        QAccessibleInterface* button = accessible(bar, QStringLiteral("Image%1").arg(b));
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Button %1, empty").arg(b));
+        // The hint without markup, its line break as a line break.
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Right Click for Menu.\nOr Drag & Drop."));
+        QVERIFY(button->state().focusable);
+        QVERIFY(button->actionInterface());
+        const QStringList actions = button->actionInterface()->actionNames();
+        QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(actions.contains(QAccessibleActionInterface::showMenuAction()));
+    }
+
+    QAccessibleInterface* position = accessible(bar, QStringLiteral("Image11"));
+    QCOMPARE(position->text(QAccessible::Name), QStringLiteral("Move or hide the bar"));
+    QCOMPARE(position->text(QAccessible::Description), QStringLiteral("Position"));
+    QVERIFY(!position->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QAccessibleInterface* exit = accessible(bar, QStringLiteral("Image12"));
+    QCOMPARE(exit->role(), QAccessible::Button);
+    QCOMPARE(exit->text(QAccessible::Name), QStringLiteral("Exit"));
+    QVERIFY(exit->state().focusable);
+    exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!bar.isVisible());
+}
+
+void TestAccessibility::pressActionLaunchesAndHides()
+{
+    TempSettings temp;
+    const QString log = temp.filePath(QStringLiteral("started.log"));
+    const QString program = temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\necho started > '" + QFile::encodeName(log) + "'\n");
+    temp.setContent("[BUTTON_6]\n1=" + QFile::encodeName(program) + "\n");
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QAccessibleInterface* button = accessible(bar, QStringLiteral("Image6"));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
+    QCOMPARE(button->text(QAccessible::Description), program);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(bar.x(), Bar::HiddenLeft);
+    QTRY_VERIFY(QFile::exists(log));
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
+{
+    TempSettings temp;
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    accessible(bar, QStringLiteral("Image8"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(bar.popupMenu()->isVisible());
+    bar.popupMenu()->hide();
+    driver.press(QMessageBox::No);
+    bar.findChild<QAction*>(QStringLiteral("DeleteGroupIcon1"))->trigger();
+    QCOMPARE(driver.texts(), QStringList{"Are you sure you want to Delete the Group Icon for Button 8?"});
+}
+
+PEGRAIL_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

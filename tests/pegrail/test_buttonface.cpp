@@ -1,0 +1,117 @@
+// A button's icon fills its 16 by 16 face at any pixel ratio, drawn from the icon's own
+// larger picture where the theme has one. CTest runs this at ratio 1 and again at ratio 2
+// (QT_SCALE_FACTOR=2).
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "fileicon.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "bar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+using namespace BarDriver;
+
+namespace {
+
+void writePicture(const QString& path, int side, QColor colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QVERIFY2(picture.save(path, "PNG"), qPrintable(path));
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// How many pixels of the painted face, in device pixels, have exactly this colour.
+int pixelsOf(const QImage& face, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            count += face.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestButtonFace : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void iconFillsTheFace_data();
+    void iconFillsTheFace();
+
+private:
+    TempSettings root_;
+    QString entry_;
+};
+
+void TestButtonFace::initTestCase()
+{
+    // A theme icon of our own with 16, 32 and 64 pixel pictures of different colours, so that
+    // the picture drawn tells which size was used; and a desktop entry showing it.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath(QStringLiteral("data"))));
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), 16, Qt::red);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), 32, Qt::blue);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), 64, Qt::yellow);
+    entry_ = root_.filePath(QStringLiteral("tool.desktop"));
+    writeFile(entry_, "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
+    writePicture(root_.filePath(QStringLiteral("group.png")), 64, Qt::green);
+    setUpIconThemes();
+}
+
+void TestButtonFace::iconFillsTheFace_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QColor>("colourAt1x");
+    QTest::addColumn<QColor>("colourAt2x");
+
+    const QByteArray entry = QFile::encodeName(entry_);
+    const QByteArray group = QFile::encodeName(root_.filePath(QStringLiteral("group.png")));
+    QTest::newRow("program icon at start") << "[BUTTON_3]\n1=" + entry + "\n" << false << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("program icon after a drop") << QByteArray() << true << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("group icon at start") << "[ICON]\n3=" + group + "\n[HINT]\n3=Tools\n" << false << QColor(Qt::green)
+                                         << QColor(Qt::green);
+}
+
+void TestButtonFace::iconFillsTheFace()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, dropped);
+    QFETCH(QColor, colourAt1x);
+    QFETCH(QColor, colourAt2x);
+
+    TempSettings temp;
+    temp.setContent(settings);
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    if (dropped) {
+        dragAndDrop(bar, {entry_}, {buttonCentre(3)});
+        QTRY_COMPARE(driver.seen().size(), 1);
+    }
+
+    const qreal dpr = bar.devicePixelRatioF();
+    QWidget* face = control(bar, QStringLiteral("Image3"));
+    QCOMPARE(face->size(), QSize(16, 16));
+    const QImage painted = face->grab().toImage();
+    const int side = qRound(16 * dpr);
+    QCOMPARE(painted.size(), QSize(side, side));
+    // Every device pixel of the face shows the icon: none is left to the background.
+    QCOMPARE(pixelsOf(painted, dpr > 1.5 ? colourAt2x : colourAt1x), side * side);
+}
+
+PEGRAIL_TEST_MAIN(TestButtonFace)
+#include "test_buttonface.moc"

@@ -1,0 +1,278 @@
+// The bar without a mouse: focus order and mark, Return and Space as a left click, the menu
+// from the Menu key or Shift+F10 acting on the focused button, the program list by keyboard.
+// Keys go through the window, as the window system delivers them.
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "profile.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QWindow>
+
+#include <memory>
+
+using namespace BarDriver;
+
+namespace {
+
+struct KeyboardFixture {
+    TempSettings temp;
+    DialogDriver driver;
+    std::unique_ptr<Bar> bar;
+
+    explicit KeyboardFixture(const QByteArray& settings = {})
+    {
+        if (!settings.isEmpty())
+            temp.setContent(settings);
+        bar = std::make_unique<Bar>(temp.programPath());
+        bar->showBar();
+        bar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bar.get()));
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(bar->windowHandle(), key, modifiers);
+    }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    QByteArray position(int b, int p) const
+    {
+        return Profile::read(temp.settingsPath(), "BUTTON_" + QByteArray::number(b), QByteArray::number(p), 0);
+    }
+    QString logPath() const { return temp.filePath(QStringLiteral("started.log")); }
+    // A program that notes that it was started.
+    QByteArray loggingProgram(const QString& name) const
+    {
+        return QFile::encodeName(temp.writeScript(
+            name, "#!/bin/sh\necho " + name.toUtf8() + " >> '" + QFile::encodeName(logPath()) + "'\n"));
+    }
+};
+
+// The rectangle, in logical pixels, of every pixel in which two pictures of the bar differ.
+QRect differences(const QImage& a, const QImage& b, qreal dpr)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(int(x / dpr), int(y / dpr), 1, 1);
+    return changed;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void focusMovesInOrderAndOnlyTheKeyboardShowsTheMark();
+    void returnOrSpaceLaunchesTheFocusedButton_data();
+    void returnOrSpaceLaunchesTheFocusedButton();
+    void returnOnTheExitIconCloses();
+    void menuKeyOpensTheMenuOfTheFocusedButton_data();
+    void menuKeyOpensTheMenuOfTheFocusedButton();
+    void programListByKeyboard();
+    void escapeOnTheBarDoesNothing();
+};
+
+void TestKeyboard::focusMovesInOrderAndOnlyTheKeyboardShowsTheMark()
+{
+    KeyboardFixture f;
+    // Until a key is used the bar itself holds the focus: no button shows a mark.
+    QCOMPARE(f.focused(), QStringLiteral("Form1"));
+    const QImage plain = f.bar->grab().toImage();
+
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    const QImage marked = f.bar->grab().toImage();
+    const QRect mark = differences(plain, marked, f.bar->devicePixelRatioF());
+    QVERIFY(!mark.isEmpty());
+    QVERIFY2(control(*f.bar, QStringLiteral("Panel1"))->geometry().contains(mark), "the mark lies on button 1");
+
+    QStringList order;
+    for (int i = 0; i < 11; ++i) {
+        f.key(Qt::Key_Tab);
+        order << f.focused();
+    }
+    QCOMPARE(order, (QStringList{"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
+                                 "Image10", "Image12", "Image1"}));
+    f.key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), QStringLiteral("Image12"));
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.focused(), QStringLiteral("Image12"));
+    f.key(Qt::Key_Up);
+    QCOMPARE(f.focused(), QStringLiteral("Image10"));
+    f.key(Qt::Key_Home);
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    f.key(Qt::Key_Down);
+    QCOMPARE(f.focused(), QStringLiteral("Image2"));
+
+    // A mouse press hides the mark: the bar looks as before any key.
+    QWidget* position = control(*f.bar, QStringLiteral("Image11"));
+    QTest::mousePress(position, Qt::LeftButton);
+    QTest::mouseRelease(position, Qt::LeftButton);
+    QCOMPARE(f.bar->grab().toImage(), plain);
+    // A deactivated bar shows no mark either.
+    f.key(Qt::Key_Right);
+    QVERIFY(f.bar->grab().toImage() != plain);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(f.bar->grab().toImage(), plain);
+}
+
+void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    KeyboardFixture f;
+    f.temp.setContent("[BUTTON_3]\n1=" + f.loggingProgram(QStringLiteral("first")) + "\n2="
+                      + f.loggingProgram(QStringLiteral("second")) + "\n");
+    for (int i = 0; i < 3; ++i)
+        f.key(Qt::Key_Right);
+    QCOMPARE(f.focused(), QStringLiteral("Image3"));
+    f.key(key);
+    QCOMPARE(f.bar->x(), Bar::HiddenLeft);
+    QTRY_COMPARE(QFile::exists(f.logPath()) ? QFile(f.logPath()).size() : 0, qint64(qstrlen("first\nsecond\n")));
+    QVERIFY(!f.bar->popupMenu()->isVisible());
+    QVERIFY(f.driver.seen().isEmpty());
+}
+
+void TestKeyboard::returnOnTheExitIconCloses()
+{
+    KeyboardFixture f;
+    f.key(Qt::Key_End);
+    QCOMPARE(f.focused(), QStringLiteral("Image12"));
+    f.key(Qt::Key_Return);
+    QVERIFY(!f.bar->isVisible());
+}
+
+void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu") << Qt::Key_Menu << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    KeyboardFixture f;
+    for (int i = 0; i < 4; ++i)
+        f.key(Qt::Key_Right);
+
+    f.key(key, modifiers);
+    QMenu* menu = f.bar->popupMenu();
+    QVERIFY(menu->isVisible());
+    // Below the button, with its first command ready for the keyboard.
+    const QWidget* panel = control(*f.bar, QStringLiteral("Panel4"));
+    QCOMPARE(menu->pos(), panel->mapToGlobal(QPoint(0, panel->height())));
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("DeletePrograms1"));
+
+    // Up twice (past "Exit") to "Properties...", into it, up to its last command.
+    QTest::keyClick(menu, Qt::Key_Up);
+    QTest::keyClick(menu, Qt::Key_Up);
+    QCOMPARE(menu->activeAction()->objectName(), QStringLiteral("Properties1"));
+    QTest::keyClick(menu, Qt::Key_Right);
+    auto* properties = menu->findChild<QMenu*>(QStringLiteral("Properties1"));
+    QTRY_VERIFY(properties->isVisible());
+    QTest::keyClick(properties, Qt::Key_Up);
+    QCOMPARE(properties->activeAction()->objectName(), QStringLiteral("DeleteGroupIcon1"));
+    f.driver.press(QMessageBox::No);
+    QTest::keyClick(properties, Qt::Key_Return);
+    QTRY_COMPARE(f.driver.texts(), QStringList{"Are you sure you want to Delete the Group Icon for Button 4?"});
+    QVERIFY(!menu->isVisible());
+
+    // The exit icon has no menu.
+    f.key(Qt::Key_End);
+    f.key(key, modifiers);
+    QVERIFY(!menu->isVisible());
+}
+
+void TestKeyboard::programListByKeyboard()
+{
+    KeyboardFixture f;
+    const QByteArray first = f.loggingProgram(QStringLiteral("first"));
+    const QByteArray second = f.loggingProgram(QStringLiteral("second"));
+    f.temp.setContent("[BUTTON_2]\n1=" + first + "\n2=" + second + "\n");
+    f.key(Qt::Key_Right);
+    f.key(Qt::Key_Right);
+
+    // "Delete Programs", the menu's first command: the list takes the keyboard on its first
+    // line; Escape closes it and the button has the focus again.
+    f.key(Qt::Key_Menu);
+    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    auto* list = f.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    QVERIFY(list && list->isVisible());
+    QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
+    QCOMPARE(list->currentRow(), 0);
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focused(), QStringLiteral("ListBox1"));
+    f.key(Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(f.focused(), QStringLiteral("Image2"));
+
+    // Again: down to position 2, Return asks, Yes deletes it.
+    f.key(Qt::Key_Menu);
+    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
+    f.key(Qt::Key_Down);
+    f.key(Qt::Key_Down);
+    f.driver.press(QMessageBox::Yes);
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.driver.texts(), QStringList{"Are you sure you want to Delete the Program from Position 2?"});
+    QCOMPARE(f.position(2, 2), QByteArray());
+    QCOMPARE(f.position(2, 1), first);
+    QVERIFY(!list->isVisible());
+    // The window manager activates the bar again once the question has gone (the offscreen
+    // platform does not): the button has the focus.
+    f.bar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));
+    QCOMPARE(f.focused(), QStringLiteral("Image2"));
+
+    // Return on the first line closes the list without deleting.
+    f.key(Qt::Key_Menu);
+    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
+    f.key(Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(f.position(2, 1), first);
+    QCOMPARE(f.driver.seen().size(), 1);
+}
+
+void TestKeyboard::escapeOnTheBarDoesNothing()
+{
+    KeyboardFixture f;
+    const QByteArray before = f.temp.content();
+    const QPoint place = f.bar->pos();
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Escape);
+    QVERIFY(f.bar->isVisible());
+    QCOMPARE(f.bar->pos(), place);
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    QCOMPARE(f.temp.content(), before);
+    QVERIFY(f.driver.seen().isEmpty());
+}
+
+PEGRAIL_TEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
