@@ -1,23 +1,25 @@
 #include "bar.h"
 
-#include "edgeplacement.h"
-
+#include "aboutdialog.h"
 #include "application.h"
+#include "art/artwork.h"
 #include "bar_accessibility.h"
 #include "bar_keyboard.h"
-#include "art/artwork.h"
-#include "hint.h"
-#include "imagecontrol.h"
-#include "aboutdialog.h"
+#include "edgeplacement.h"
 #include "groupnamedialog.h"
 #include "helpdialog.h"
+#include "hint.h"
+#include "imagecontrol.h"
 
 #include <QAction>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,15 +145,21 @@ QListWidget* Bar::programList()
         return programListBox_;
     programListBox_ = new QListWidget(listPanel_);
     programListBox_->setObjectName(QStringLiteral("ListBox1"));
-    programListBox_->setGeometry(1, 1, ClientWidth - 2, ClientHeight - 2);
     programListBox_->setFrameShape(QFrame::NoFrame);
     programListBox_->setUniformItemSizes(true);
     programListBox_->setCursor(Qt::PointingHandCursor);
-    programListBox_->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white; }"
-                                           "QListWidget::item { height: 10px; padding: 0px; }"));
     QFont small(QStringLiteral("Small Fonts"));
     small.setPixelSize(8);
     programListBox_->setFont(small);
+    // Whole rows only: a row holds the font's full height and a pixel above and below it, and
+    // the list is as high as the whole rows that fit inside the bar's edge, so no letter is cut
+    // and no row shows in part.
+    const int rowHeight = QFontMetrics(small).height() + 2;
+    const int rows = std::max(1, (ClientHeight - 2) / rowHeight);
+    programListBox_->setGeometry(1, 1, ClientWidth - 2, rows * rowHeight);
+    programListBox_->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white; }"
+                                                  "QListWidget::item { height: %1px; padding: 0px; }")
+                                       .arg(rowHeight));
     connect(programListBox_, &QListWidget::itemClicked, this, [this] { runGuarded([this] { deleteChosenPosition(); }); });
     programListBox_->show();
     return programListBox_;

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and using the programs need.
-# Usage: scripts/install-deps.sh [--desktop]   (--desktop adds what trying the bar under Xvfb needs)
+# Usage: scripts/install-deps.sh [--desktop] [--wm NAME]
+#   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager, screenshots,
+#               the accessibility bus)
+#   --wm NAME   adds a window manager that the desktop suite can run under (fluxbox, icewm, i3, ...)
 set -euo pipefail
 
 packages=(
@@ -8,10 +11,24 @@ packages=(
   qt6-base-dev libqt6svg6 libglib2.0-dev
   libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
+  # the desktop suite: an X server, input, window facts, a session bus, and the window
+  # managers that the test command runs it under
+  xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
 )
-if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(xvfb xauth openbox pcmanfm xdotool x11-utils imagemagick at-spi2-core python3-pyatspi)
-fi
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --desktop) packages+=(pcmanfm imagemagick at-spi2-core python3-pyatspi) ;;
+    --wm)
+      case "${2:?--wm takes a window manager}" in
+        kwin) packages+=(kwin-x11) ;;
+        i3) packages+=(i3-wm) ;;
+        *) packages+=("$2") ;;
+      esac
+      shift ;;
+    *) echo "unknown option: $1" >&2; exit 2 ;;
+  esac
+  shift
+done
 
 missing=()
 for package in "${packages[@]}"; do
