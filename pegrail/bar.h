@@ -74,6 +74,8 @@ private:
 
     // Start-up and close (bar_startup.cpp).
     void restoreFromSettings();
+    void reportUnreadableSettings();
+    void centreWhenOnNoScreen();
     void savePlaceOnClose();
     void applyColors();
     void applyButtonFace(int b);

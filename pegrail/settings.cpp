@@ -56,12 +56,14 @@ void SettingsFile::seed() const
     Profile::update(path_, [](QByteArrayView present, bool exists) {
         if (exists)
             return present.toByteArray();
-        QByteArray content;
+        // The help text is for whoever edits the file and is never read: its line keeps the
+        // text as it is, its two carriage returns showing as line breaks in an editor, where
+        // a write of the engine would quote it to keep them in the value.
+        QByteArray content = QByteArray("[") + Section::Help + "]\n" + Key::Help + "=" + HelpText + "\n";
         const auto put = [&](const QByteArray& section, const QByteArray& key, const QByteArray& value) {
             content = Profile::withValue(content, section, key, value);
         };
         const QByteArray empty;
-        put(Section::Help, Key::Help, HelpText);
         for (int b = 1; b <= ButtonCount; ++b)
             for (int p = 1; p <= PositionCount; ++p)
                 put(Section::button(b), Key::number(p), empty);
