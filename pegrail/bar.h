@@ -74,6 +74,7 @@ private:
 
     // Start-up and close (bar_startup.cpp).
     void restoreFromSettings();
+    bool settingsFileExists() const;
     void reportUnreadableSettings();
     void centreWhenOnNoScreen();
     void savePlaceOnClose();

@@ -6,6 +6,7 @@
 #include "art/artwork.h"
 #include "colortext.h"
 #include "fileicon.h"
+#include "filenames.h"
 #include "hint.h"
 #include "imagecontrol.h"
 #include "integertext.h"
@@ -19,13 +20,15 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <sys/stat.h>
+
 void Bar::restoreFromSettings()
 {
     settings_ = SettingsFile(settingsPathFor(programPath_));
 
     // A settings file that cannot be created, or one that stands there but cannot be read, is
     // reported once; the bar runs on its defaults.
-    if (!QFileInfo::exists(settings_.path()))
+    if (!settingsFileExists())
         runGuarded([this] { settings_.seed(); });
     else
         reportUnreadableSettings();
@@ -37,6 +40,12 @@ void Bar::restoreFromSettings()
     for (int b = 1; b <= ButtonCount; ++b)
         applyButtonFace(b);
     applyStayOnTop();
+}
+
+bool Bar::settingsFileExists() const
+{
+    struct stat info {};
+    return ::stat(fileNameBytes(settings_.path()).constData(), &info) == 0;
 }
 
 void Bar::reportUnreadableSettings()

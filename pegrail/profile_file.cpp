@@ -2,7 +2,7 @@
 // blocking on a pipe or a device), and replacing it atomically under the folder's lock.
 #include "profile.h"
 
-#include <QFile>
+#include "filenames.h"
 
 #include <cerrno>
 #include <chrono>
@@ -242,7 +242,7 @@ QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key,
 {
     // Reads are the hot path (every click, drop and listing): a settings file fits one read
     // into a buffer on the stack, so a read costs open, fstat, read and close.
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileNameBytes(path);
     QString notRegular;
     const int fd = openRegular(name, notRegular);
     if (fd < 0)
@@ -265,7 +265,7 @@ QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key,
 
 QString problemWith(const QString& path)
 {
-    return load(QFile::encodeName(path)).failure;
+    return load(fileNameBytes(path)).failure;
 }
 
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
@@ -278,7 +278,7 @@ void write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
 
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
 {
-    const QByteArray target = replacedFile(QFile::encodeName(path));
+    const QByteArray target = replacedFile(fileNameBytes(path));
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
 

@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include <QFileInfo>
+#include "filenames.h"
 
 const QByteArray HelpText = QByteArrayLiteral(
     "After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "
@@ -31,12 +31,12 @@ SettingsFile::SettingsFile(QString path)
 
 QString SettingsFile::read(const char* section, const QByteArray& key, int capacity) const
 {
-    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+    return fileNameText(Profile::read(path_, section, key, capacity));
 }
 
 QString SettingsFile::read(const QByteArray& section, const QByteArray& key, int capacity) const
 {
-    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+    return fileNameText(Profile::read(path_, section, key, capacity));
 }
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const
@@ -46,7 +46,7 @@ void SettingsFile::write(const QByteArray& section, const QByteArray& key, const
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QString& value) const
 {
-    Profile::write(path_, section, key, value.toUtf8());
+    Profile::write(path_, section, key, fileNameBytes(value));
 }
 
 void SettingsFile::seed() const

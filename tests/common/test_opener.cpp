@@ -108,7 +108,9 @@ void TestOpener::initTestCase()
     TestDesktop desktop(root_.folder());
     logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
-                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
+                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory"),
+                                   // An installed editor may claim scripts for itself (vim does).
+                                   QStringLiteral("application/x-shellscript")});
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-mail"), logger_, QStringLiteral("%u"),
                                   {QStringLiteral("x-scheme-handler/mailto")});
 
@@ -316,6 +318,8 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     const QString noApplication = QStringLiteral("No application is registered for this kind of file");
     QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist");
     QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist");
+    const QString tooLong = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x'));
+    QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long");
 
     const QString blob = path(QStringLiteral("data.pegrail-unknown"));
     writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
