@@ -151,6 +151,8 @@ private:
     // onto the screen.
     bool bypassingWindowManager_ = false;
     bool posErrorShown_ = false;
+    // The settings file stood there at start but could not be read (said once, then).
+    bool unreadableAtStart_ = false;
     // The control on which the menu was last opened.
     QPointer<QWidget> popupComponent_;
     // The colour the colour dialog returned last; it opens on it.

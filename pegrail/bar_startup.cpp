@@ -51,7 +51,8 @@ bool Bar::settingsFileExists() const
 void Bar::reportUnreadableSettings()
 {
     const QString problem = Profile::problemWith(settings_.path());
-    if (!problem.isEmpty())
+    unreadableAtStart_ = !problem.isEmpty();
+    if (unreadableAtStart_)
         Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(settings_.path(), problem));
 }
 
@@ -180,6 +181,10 @@ void Bar::moveToSavedPlace()
 
 void Bar::savePlaceOnClose()
 {
+    // A settings file reported unreadable at start, and unreadable still, is left alone
+    // without a second word.
+    if (unreadableAtStart_ && !Profile::problemWith(settings_.path()).isEmpty())
+        return;
     if (x() > 1)
         savePlace();
     else

@@ -306,7 +306,7 @@ void TestStartup::unreadableSettingsAreReportedAtStart_data()
 
 void TestStartup::unreadableSettingsAreReportedAtStart()
 {
-    // Said at start, not only at close, and the file is never replaced.
+    // Said once, at start, and the file is never replaced.
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     TempSettings temp;
@@ -329,6 +329,7 @@ void TestStartup::unreadableSettingsAreReportedAtStart()
                  qPrintable(seen.text));
         bar.close();
     }
+    QCOMPARE(driver.seen().size(), 1);
     const QFileInfo after(temp.settingsPath());
     if (kind == QLatin1String("folder"))
         QVERIFY(after.isDir());
