@@ -282,6 +282,10 @@ void TestFileIcon::missingFileHasNoIcon()
 {
     QVERIFY(fileIcon16(path(QStringLiteral("missing.txt")), 1).isNull());
     QVERIFY(fileIcon16(QString(), 1).isNull());
+    // A pipe named like a picture is never opened: with no writer, that would block for good.
+    const QString pipe = path(QStringLiteral("position-pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    fileIcon16(pipe, 1);
 }
 
 PEGRAIL_TEST_MAIN(TestFileIcon)
