@@ -1,5 +1,6 @@
 #include "application.h"
 #include "dialogdriver.h"
+#include "filenames.h"
 #include "opener.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void launchesDesktopEntry_data();
     void launchesDesktopEntry();
     void opensAsGivenType();
+    void openingElsewhereNeverMovesTheCaller();
     void reportsWhatCannotBeOpened_data();
     void reportsWhatCannotBeOpened();
 
@@ -307,6 +309,29 @@ void TestOpener::opensAsGivenType()
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{blob});
     QVERIFY(driver.seen().isEmpty());
+}
+
+void TestOpener::openingElsewhereNeverMovesTheCaller()
+{
+    // The current folder belongs to the whole process: while the opening thread starts
+    // programs in their own folders, the caller's stays where it is all along.
+    const QString document = path(QStringLiteral("watched.txt"));
+    writeFile(document, "text\n");
+    constexpr int Count = 20;
+    openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work"))}));
+    const QString caller = path(QStringLiteral("caller"));
+    QStringList seenFolders;
+    for (int round = 0; round < 20000 && launches().size() < Count; ++round) {
+        for (int look = 0; look < 200; ++look) {
+            const QString now = currentFolderText();
+            if (now != caller && !seenFolders.contains(now))
+                seenFolders.append(now);
+        }
+        QTest::qWait(1);
+    }
+    QCOMPARE(launches().size(), Count);
+    QCOMPARE(launches().last().folder, path(QStringLiteral("work")));
+    QCOMPARE(seenFolders, QStringList());
 }
 
 void TestOpener::reportsWhatCannotBeOpened_data()
