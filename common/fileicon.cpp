@@ -15,7 +15,11 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <memory>
 #include <optional>
@@ -194,6 +198,22 @@ void pickBestImage(QImageReader& reader, int side)
     reader.jumpToImage(qMax(best, 0));
 }
 
+// Why a path names no file whose picture could be read, or the empty text.
+QString whyNotAPictureFile(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno == ENAMETOOLONG)
+            return QStringLiteral("the path is too long");
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode))
+        return QStringLiteral("it is a folder");
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("it is not a regular file");
+    return {};
+}
+
 } // namespace
 
 void setUpIconThemes()
@@ -261,6 +281,10 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const int side = physicalSize(dpr);
+    // Only a regular file is read: a pipe would block the reader for good.
+    const QString notReadable = whyNotAPictureFile(path);
+    if (!notReadable.isEmpty())
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, notReadable));
     QImageReader reader(path);
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.

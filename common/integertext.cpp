@@ -1,5 +1,7 @@
 #include "integertext.h"
 
+#include "messages.h"
+
 #include <limits>
 
 ConversionError::ConversionError(const QString& message)
@@ -10,7 +12,7 @@ ConversionError::ConversionError(const QString& message)
 int StrToInt(const QString& text)
 {
     const auto fail = [&]() -> int {
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));
     };
     qsizetype i = 0;
     bool negative = false;

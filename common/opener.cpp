@@ -4,16 +4,17 @@
 
 #include "opener.h"
 
+#include "filenames.h"
 #include "messages.h"
+#include "spawn.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThreadPool>
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,51 +62,47 @@ struct OpenFailure {
     QString reason;
 };
 
-// GIO starts programs in the process's current folder unless a desktop entry names its own
-// (Path), so the launch call runs with the wanted folder current and the old one comes back.
-class CurrentFolderGuard {
-public:
-    explicit CurrentFolderGuard(const QString& folder)
-    {
-        if (folder.isEmpty())
-            return;
-        previous_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (previous_ < 0)
-            return;
-        if (::chdir(QFile::encodeName(folder).constData()) != 0) {
-            const int error = errno;
-            ::close(previous_);
-            previous_ = -1;
-            throw OpenFailure{QStringLiteral("Cannot enter the working folder \"%1\": %2")
-                                  .arg(folder, QString::fromLocal8Bit(std::strerror(error)))};
-        }
+// Runs in the started program's process, after the fork and before the exec: the working
+// folder belongs to the child alone. The bar's own folder is process-wide and is never changed,
+// so nothing relative on another thread resolves against a launched program's folder.
+void enterFolderInChild(gpointer folder)
+{
+    if (::chdir(static_cast<const char*>(folder)) != 0) {
+        // The folder vanished since it was looked at: the program runs in the bar's folder.
     }
-    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
-    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
-    ~CurrentFolderGuard()
-    {
-        if (previous_ < 0)
-            return;
-        if (::fchdir(previous_) != 0) {
-            // Nothing sensible is left to do: the old folder is gone.
-        }
-        ::close(previous_);
-    }
+}
 
-private:
-    int previous_ = -1;
-};
+// An entry's own working folder (Path) wins over the one given.
+bool hasOwnFolder(GAppInfo* application)
+{
+    if (!G_IS_DESKTOP_APP_INFO(application))
+        return false;
+    GCharPtr path(g_desktop_app_info_get_string(G_DESKTOP_APP_INFO(application), G_KEY_FILE_DESKTOP_KEY_PATH));
+    return path && *path;
+}
+
+// Files are looked at by their bytes: a name that is not UTF-8 still names its file.
+bool statOf(const QString& name, struct stat& info)
+{
+    return ::stat(fileNameBytes(name).constData(), &info) == 0;
+}
+
+QString absoluteOf(const QString& file)
+{
+    return QDir::cleanPath(file.startsWith(QLatin1Char('/')) ? file : currentFolderText() + QLatin1Char('/') + file);
+}
 
 // "https:...", "mailto:..." and the like; a name that exists as a local file is never one.
 bool isWebAddress(const QString& file)
 {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(file).hasMatch() && !QFileInfo::exists(file);
+    struct stat info {};
+    return scheme.match(file).hasMatch() && !statOf(file, info);
 }
 
 QByteArray uriFor(const QString& absolutePath)
 {
-    GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(absolutePath).constData()));
+    GObjectPtr<GFile> file(g_file_new_for_path(fileNameBytes(absolutePath).constData()));
     GCharPtr uri(g_file_get_uri(file.get()));
     return QByteArray(uri.get());
 }
@@ -114,11 +111,16 @@ void launchWith(GAppInfo* application, const QByteArray& uri, const QString& wor
 {
     GList uris{};
     uris.data = const_cast<char*>(uri.constData());
+    GList* uriList = uri.isEmpty() ? nullptr : &uris;
     GErrorHolder error;
     gboolean launched;
-    {
-        CurrentFolderGuard folder(workingDirectory);
-        launched = g_app_info_launch_uris(application, uri.isEmpty() ? nullptr : &uris, nullptr, error.out());
+    if (!workingDirectory.isEmpty() && G_IS_DESKTOP_APP_INFO(application) && !hasOwnFolder(application)) {
+        QByteArray folder = fileNameBytes(workingDirectory);
+        launched = g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(application), uriList, nullptr,
+                                                             G_SPAWN_SEARCH_PATH, enterFolderInChild, folder.data(),
+                                                             nullptr, nullptr, error.out());
+    } else {
+        launched = g_app_info_launch_uris(application, uriList, nullptr, error.out());
     }
     if (!launched)
         throw OpenFailure{error.message()};
@@ -134,19 +136,22 @@ void launchDefaultForType(const QByteArray& contentType, const QString& absolute
 
 void openWebAddress(const QString& address, const QString& workingDirectory)
 {
-    GErrorHolder error;
-    gboolean launched;
-    {
-        CurrentFolderGuard folder(workingDirectory);
-        launched = g_app_info_launch_default_for_uri(address.toUtf8().constData(), nullptr, error.out());
+    const QByteArray uri = address.toUtf8();
+    GCharPtr scheme(g_uri_parse_scheme(uri.constData()));
+    GObjectPtr<GAppInfo> application(scheme ? g_app_info_get_default_for_uri_scheme(scheme.get()) : nullptr);
+    if (application) {
+        launchWith(application.get(), uri, workingDirectory);
+        return;
     }
-    if (!launched)
+    // No application of the desktop's own for this scheme: GIO may still know a handler.
+    GErrorHolder error;
+    if (!g_app_info_launch_default_for_uri(uri.constData(), nullptr, error.out()))
         throw OpenFailure{error.message()};
 }
 
 QByteArray contentTypeOf(const QString& absolutePath)
 {
-    GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(absolutePath).constData()));
+    GObjectPtr<GFile> file(g_file_new_for_path(fileNameBytes(absolutePath).constData()));
     GErrorHolder error;
     GObjectPtr<GFileInfo> info(g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE,
                                                  G_FILE_QUERY_INFO_NONE, nullptr, error.out()));
@@ -158,7 +163,7 @@ QByteArray contentTypeOf(const QString& absolutePath)
 
 void openDesktopEntry(const QString& absolutePath, const QString& workingDirectory)
 {
-    const QByteArray path = QFile::encodeName(absolutePath);
+    const QByteArray path = fileNameBytes(absolutePath);
 
     // A link entry (Type=Link) names an address rather than a program.
     std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> keys(g_key_file_new(), &g_key_file_free);
@@ -179,20 +184,32 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
 
 void runProgram(const QString& absolutePath, const QString& parameters, const QString& workingDirectory)
 {
-    QProcess process;
-    process.setProgram(absolutePath);
-    process.setArguments(QProcess::splitCommand(parameters));
-    process.setWorkingDirectory(workingDirectory);
-    if (!process.startDetached())
-        throw OpenFailure{process.errorString()};
+    // Started from bytes, so that a name that is not UTF-8 names the same file.
+    QList<QByteArray> words;
+    const QStringList parameterWords = QProcess::splitCommand(parameters);
+    for (const QString& word : parameterWords)
+        words.append(fileNameBytes(word));
+    const int error = spawnDetached(fileNameBytes(absolutePath), words, fileNameBytes(workingDirectory));
+    if (error != 0)
+        throw OpenFailure{QString::fromLocal8Bit(std::strerror(error))};
+}
+
+// Why a file that is not there cannot be found.
+QString whyMissing(const QString& file)
+{
+    struct stat info {};
+    if (!file.isEmpty() && !statOf(file, info) && errno == ENAMETOOLONG)
+        return QStringLiteral("The path is too long");
+    return QStringLiteral("The file does not exist");
 }
 
 // A working folder that is not given, or does not exist, leaves the caller's own.
 QString effectiveWorkingDirectory(const QString& workingDirectory)
 {
-    if (workingDirectory.isEmpty() || !QFileInfo(workingDirectory).isDir())
+    struct stat info {};
+    if (workingDirectory.isEmpty() || !statOf(workingDirectory, info) || !S_ISDIR(info.st_mode))
         return {};
-    return QFileInfo(workingDirectory).absoluteFilePath();
+    return absoluteOf(workingDirectory);
 }
 
 void openAny(const QString& file, const QString& parameters, const QString& workingDirectory)
@@ -202,20 +219,20 @@ void openAny(const QString& file, const QString& parameters, const QString& work
         openWebAddress(file, folder);
         return;
     }
-    const QFileInfo info(file);
-    if (file.isEmpty() || !info.exists())
-        throw OpenFailure{QStringLiteral("The file does not exist")};
+    struct stat info {};
+    if (file.isEmpty() || !statOf(file, info))
+        throw OpenFailure{whyMissing(file)};
     // Made absolute against the caller's folder, so that a bare name is never looked up on PATH.
-    const QString absolutePath = info.absoluteFilePath();
-    if (info.isDir()) {
+    const QString absolutePath = absoluteOf(file);
+    if (S_ISDIR(info.st_mode)) {
         launchDefaultForType("inode/directory", absolutePath, folder);
         return;
     }
-    if (info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0) {
+    if (absolutePath.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
         openDesktopEntry(absolutePath, folder);
         return;
     }
-    if (info.isFile() && ::access(QFile::encodeName(absolutePath).constData(), X_OK) == 0) {
+    if (S_ISREG(info.st_mode) && ::access(fileNameBytes(absolutePath).constData(), X_OK) == 0) {
         runProgram(absolutePath, parameters, folder);
         return;
     }
@@ -279,10 +296,10 @@ void openFilesInOrder(const QList<OpenRequest>& requests)
 bool openFileAs(const QString& file, const QString& mimeType)
 {
     try {
-        const QFileInfo info(file);
-        if (file.isEmpty() || !info.exists())
-            throw OpenFailure{QStringLiteral("The file does not exist")};
-        launchDefaultForType(mimeType.toUtf8(), info.absoluteFilePath(), {});
+        struct stat info {};
+        if (file.isEmpty() || !statOf(file, info))
+            throw OpenFailure{whyMissing(file)};
+        launchDefaultForType(mimeType.toUtf8(), absoluteOf(file), {});
         return true;
     } catch (const OpenFailure& failure) {
         reportFailure(file, failure);

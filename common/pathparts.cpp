@@ -1,6 +1,6 @@
 #include "pathparts.h"
 
-#include <QFile>
+#include "filenames.h"
 
 #include <climits>
 #include <unistd.h>
@@ -11,7 +11,7 @@ QString ownProgramPath()
     const ssize_t length = ::readlink("/proc/self/exe", buffer, PATH_MAX);
     if (length <= 0)
         return {};
-    return QFile::decodeName(QByteArray(buffer, length));
+    return fileNameText(QByteArrayView(buffer, length));
 }
 
 QString folderOf(const QString& path)

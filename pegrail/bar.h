@@ -83,6 +83,9 @@ private:
 
     // Start-up and close (bar_startup.cpp).
     void restoreFromSettings();
+    bool settingsFileExists() const;
+    void reportUnreadableSettings();
+    void centreWhenOnNoScreen();
     void savePlaceOnClose();
     void applyColors();
     void applyButtonFace(int b);
@@ -155,6 +158,8 @@ private:
     // Where the bar stands: in the window manager's care, or hidden at the edge outside it.
     EdgePlacement* placement_ = nullptr;
     bool posErrorShown_ = false;
+    // The settings file stood there at start but could not be read (said once, then).
+    bool unreadableAtStart_ = false;
     // The control on which the menu was last opened.
     QPointer<QWidget> popupComponent_;
     // The colour the colour dialog returned last; it opens on it.

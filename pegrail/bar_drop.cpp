@@ -3,6 +3,7 @@
 #include "bar.h"
 
 #include "application.h"
+#include "filenames.h"
 #include "imagecontrol.h"
 #include "messages.h"
 
@@ -13,11 +14,37 @@
 
 namespace {
 
-// The first local file of a drag, or the empty text.
+// The local path of one "file:" address of a uri-list, as the bytes it names, or a null array.
+QByteArray localPathBytes(QByteArray line)
+{
+    line = line.trimmed();
+    if (!line.startsWith("file://"))
+        return {};
+    QByteArray rest = line.sliced(7);
+    // "file:///x" or "file://localhost/x": the path starts at the first slash after the host.
+    const qsizetype slash = rest.indexOf('/');
+    if (slash < 0)
+        return {};
+    const QByteArray host = rest.first(slash);
+    if (!host.isEmpty() && host != "localhost")
+        return {};
+    return QByteArray::fromPercentEncoding(rest.sliced(slash));
+}
+
+// The first local file of a drag, or the empty text. Read from the uri-list's bytes, so that a
+// name that is not UTF-8 keeps its bytes (Qt's own addresses would turn them into U+FFFD).
 QString firstLocalFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return {};
+    const QByteArray list = data->data(QStringLiteral("text/uri-list"));
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QByteArray path = localPathBytes(line);
+        if (!path.isEmpty())
+            return fileNameText(path);
+    }
     for (const QUrl& url : data->urls())
         if (url.isLocalFile())
             return url.toLocalFile();

@@ -6,9 +6,12 @@
 #include "art/artwork.h"
 #include "colortext.h"
 #include "fileicon.h"
+#include "filenames.h"
 #include "hint.h"
 #include "imagecontrol.h"
 #include "integertext.h"
+#include "messages.h"
+#include "screenplace.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -17,20 +20,55 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <sys/stat.h>
+
 void Bar::restoreFromSettings()
 {
     settings_ = SettingsFile(settingsPathFor(programPath_));
 
-    // A settings file that cannot be created is reported once; the bar runs on its defaults.
-    if (!QFileInfo::exists(settings_.path()))
+    // A settings file that cannot be created, or one that stands there but cannot be read, is
+    // reported once; the bar runs on its defaults.
+    if (!settingsFileExists())
         runGuarded([this] { settings_.seed(); });
+    else
+        reportUnreadableSettings();
 
     moveToSavedPlace();
+    runGuarded([this] { centreWhenOnNoScreen(); });
     hideStrip_->setCursor(Artwork::hideCursor());
     applyColors();
     for (int b = 1; b <= ButtonCount; ++b)
         applyButtonFace(b);
     applyStayOnTop();
+}
+
+bool Bar::settingsFileExists() const
+{
+    struct stat info {};
+    return ::stat(fileNameBytes(settings_.path()).constData(), &info) == 0;
+}
+
+void Bar::reportUnreadableSettings()
+{
+    const QString problem = Profile::problemWith(settings_.path());
+    unreadableAtStart_ = !problem.isEmpty();
+    if (unreadableAtStart_)
+        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(settings_.path(), problem));
+}
+
+void Bar::centreWhenOnNoScreen()
+{
+    // A saved place that shows the bar even partly is kept. One on no screen would lose the
+    // bar: it starts centred, and that place is saved so that coming back from hiding finds it.
+    if (!designedPlacement_ || showsOnAnyScreen(QRect(pos(), size())))
+        return;
+    const QPoint saved = pos();
+    move(centredOnPrimaryScreen(size()));
+    Messages::showMessage(QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the bar "
+                                         "starts in the middle of the screen.")
+                              .arg(saved.x())
+                              .arg(saved.y()));
+    savePlace();
 }
 
 void Bar::applyColors()
@@ -143,6 +181,10 @@ void Bar::moveToSavedPlace()
 
 void Bar::savePlaceOnClose()
 {
+    // A settings file reported unreadable at start, and unreadable still, is left alone
+    // without a second word.
+    if (unreadableAtStart_ && !Profile::problemWith(settings_.path()).isEmpty())
+        return;
     if (x() > 1)
         savePlace();
     else

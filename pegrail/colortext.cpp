@@ -1,6 +1,7 @@
 #include "colortext.h"
 
 #include "integertext.h"
+#include "messages.h"
 
 #include <QPalette>
 
@@ -133,7 +134,7 @@ TColor StringToColor(const QString& text)
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0); });
         if (ok && onlyHex)
             return TColor(value);
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));
     }
     return TColor(quint32(StrToInt(text)));
 }

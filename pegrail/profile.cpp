@@ -1,21 +1,22 @@
+// The text part of the INI engine: where a section and a key stand, what a line's value is,
+// and the content a write gives. The file handling is in profile_file.cpp.
 #include "profile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Profile {
 namespace {
 
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+bool isQuote(char c)
+{
+    return c == '"' || c == '\'';
 }
 
 QByteArrayView trimmed(QByteArrayView text)
@@ -45,8 +46,10 @@ bool sameName(QByteArrayView a, QByteArrayView b)
     return true;
 }
 
-// One line of the file: its text runs from begin to contentEnd; its line end ("\n", or "\r\n")
-// runs from contentEnd to end. The last line may have no line end.
+// One line of the file: its text runs from begin to contentEnd; its line end runs from
+// contentEnd to end. A line end is "\n" with any run of carriage returns before it (files
+// whose line ends were converted twice hold "\r\r\n"); the last line may have no "\n", and
+// then a run of carriage returns at its end is its line end.
 struct Line {
     qsizetype begin = 0;
     qsizetype contentEnd = 0;
@@ -63,7 +66,8 @@ struct Location {
     QByteArrayView value;     // the key's raw value, blanks trimmed
 };
 
-// The name of a section line ("[NAME]"), or a null view for any other line.
+// The name of a section line ("[NAME]"), or a null view for any other line. A line that
+// opens a bracket and never closes it is an ordinary line.
 QByteArrayView sectionNameOf(QByteArrayView text)
 {
     // Most lines are entries: look at their first character before anything else.
@@ -72,12 +76,34 @@ QByteArrayView sectionNameOf(QByteArrayView text)
         ++first;
     if (first == text.size() || text[first] != '[')
         return {};
-    QByteArrayView name = trimmed(text.sliced(first + 1));
-    const qsizetype close = name.indexOf(']');
-    if (close >= 0)
-        name = name.first(close);
-    name = trimmed(name);
+    const QByteArrayView rest = text.sliced(first + 1);
+    const qsizetype close = rest.indexOf(']');
+    if (close < 0)
+        return {};
+    const QByteArrayView name = trimmed(rest.first(close));
     return name.isNull() ? QByteArrayView("", 0) : name;
+}
+
+Line lineAt(const char* data, qsizetype pos, qsizetype size)
+{
+    Line line;
+    line.begin = pos;
+    const void* nl = std::memchr(data + pos, '\n', size_t(size - pos));
+    if (nl) {
+        line.end = static_cast<const char*>(nl) - data + 1;
+        line.contentEnd = line.end - 1;
+    } else {
+        line.end = line.contentEnd = size;
+    }
+    while (line.contentEnd > line.begin && data[line.contentEnd - 1] == '\r')
+        --line.contentEnd;
+    return line;
+}
+
+// Where the lines start: after a UTF-8 byte-order mark, which editors may put first.
+qsizetype textStart(QByteArrayView content)
+{
+    return content.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
 }
 
 Location locate(QByteArrayView content, QByteArrayView section, QByteArrayView key)
@@ -85,20 +111,10 @@ Location locate(QByteArrayView content, QByteArrayView section, QByteArrayView k
     Location found;
     bool inSection = false;
     const char* data = content.data();
-    qsizetype pos = 0;
     const qsizetype size = content.size();
+    qsizetype pos = textStart(content);
     while (pos < size) {
-        Line line;
-        line.begin = pos;
-        const void* nl = std::memchr(data + pos, '\n', size_t(size - pos));
-        if (nl) {
-            line.end = static_cast<const char*>(nl) - data + 1;
-            line.contentEnd = line.end - 1;
-            if (line.contentEnd > line.begin && data[line.contentEnd - 1] == '\r')
-                --line.contentEnd;
-        } else {
-            line.end = line.contentEnd = size;
-        }
+        const Line line = lineAt(data, pos, size);
         pos = line.end;
         const QByteArrayView text(data + line.begin, line.contentEnd - line.begin);
 
@@ -137,9 +153,30 @@ Location locate(QByteArrayView content, QByteArrayView section, QByteArrayView k
 
 QByteArrayView withoutQuotes(QByteArrayView value)
 {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
         return value.sliced(1, value.size() - 2);
     return value;
+}
+
+// True when a value written as it is would read back as something else.
+bool needsQuotes(QByteArrayView value)
+{
+    if (value.isEmpty())
+        return false;
+    const char first = value.front();
+    const char last = value.back();
+    return isBlank(first) || isBlank(last) || last == '\r'
+        || (value.size() >= 2 && isQuote(first) && last == first);
+}
+
+QByteArray storedForm(QByteArrayView value)
+{
+    if (!needsQuotes(value))
+        return value.toByteArray();
+    QByteArray quoted;
+    quoted.reserve(value.size() + 2);
+    quoted.append('"').append(value).append('"');
+    return quoted;
 }
 
 QByteArrayView cutToCapacity(QByteArrayView value, int capacity)
@@ -153,6 +190,8 @@ QByteArrayView cutToCapacity(QByteArrayView value, int capacity)
     return value.first(length);
 }
 
+// The line end new lines take: the one of the file's first line ("\r\n" when it has any
+// carriage return), "\n" for a file of one line or none.
 QByteArrayView lineEndOf(QByteArrayView content)
 {
     const qsizetype nl = content.indexOf('\n');
@@ -161,107 +200,17 @@ QByteArrayView lineEndOf(QByteArrayView content)
     return "\n";
 }
 
-QString reason(int error)
+// Appends what ends the last line of content when it has no "\n": a last line that ends in
+// a carriage return of a "\r\n" file only lacks its "\n", and keeps its bytes either way.
+void endLastLine(QByteArray& result, QByteArrayView content, QByteArrayView eol)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    if (content.isEmpty() || content.back() == '\n' || content.size() == textStart(content))
+        return;
+    if (content.back() == '\r' && eol == QByteArrayView("\r\n"))
+        result.append('\n');
+    else
+        result.append(eol);
 }
-
-[[noreturn]] void fail(const QString& path, const QString& why)
-{
-    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, why));
-}
-
-// Reads a whole file; a missing file is empty. Returns false (errno set) on another failure.
-bool readAll(const QByteArray& path, QByteArray& content, bool& exists)
-{
-    content.clear();
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        exists = false;
-        return errno == ENOENT;
-    }
-    exists = true;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        errno = saved;
-        return false;
-    }
-    content.resize(qsizetype(info.st_size));
-    qsizetype done = 0;
-    for (;;) {
-        if (done == content.size())
-            content.resize(content.size() + 4096);
-        const ssize_t got = ::read(fd, content.data() + done, size_t(content.size() - done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return false;
-        }
-        if (got == 0)
-            break;
-        done += got;
-    }
-    content.truncate(done);
-    ::close(fd);
-    return true;
-}
-
-bool writeAll(int fd, QByteArrayView bytes)
-{
-    const char* data = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(fd, data, size_t(left));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += put;
-        left -= put;
-    }
-    return true;
-}
-
-// The file that a write replaces: through a symbolic link, its target.
-QString replacedFile(const QString& path)
-{
-    QFileInfo info(path);
-    QString target = path;
-    for (int hops = 0; hops < 40 && info.isSymLink(); ++hops) {
-        target = info.symLinkTarget();
-        info = QFileInfo(target);
-    }
-    return target;
-}
-
-class DirectoryLock {
-public:
-    explicit DirectoryLock(const QByteArray& folder)
-        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ >= 0) {
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~DirectoryLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 } // namespace
 
@@ -270,49 +219,36 @@ WriteError::WriteError(const QString& message)
 {
 }
 
+bool isUtf16(QByteArrayView content)
+{
+    return content.startsWith("\xFF\xFE") || content.startsWith("\xFE\xFF");
+}
+
 QByteArray valueIn(QByteArrayView content, QByteArrayView section, QByteArrayView key, int capacity)
 {
+    if (isUtf16(content))
+        return {};
     const Location found = locate(content, section, key);
     if (!found.keyFound)
         return {};
     return cutToCapacity(withoutQuotes(found.value), capacity).toByteArray();
 }
 
-QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity)
-{
-    // Reads are the hot path (every click, drop and listing): a settings file fits one read
-    // into a buffer on the stack, so a read costs open, read and close and nothing else.
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    char buffer[16384];
-    ssize_t got;
-    do {
-        got = ::read(fd, buffer, sizeof buffer);
-    } while (got < 0 && errno == EINTR);
-    ::close(fd);
-    if (got < 0)
-        return {};
-    if (size_t(got) < sizeof buffer)
-        return valueIn(QByteArrayView(buffer, got), section, key, capacity);
-    QByteArray content;
-    bool exists = false;
-    if (!readAll(name, content, exists))
-        return {};
-    return valueIn(content, section, key, capacity);
-}
-
 QByteArray withValue(QByteArrayView content, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     const Location found = locate(content, section, key);
+    // The value already stored: the file stays as it is, however the line is spelled.
+    if (found.keyFound && withoutQuotes(found.value) == value)
+        return content.toByteArray();
+
+    const QByteArray stored = storedForm(value);
     const QByteArrayView eol = lineEndOf(content);
     QByteArray result;
-    result.reserve(content.size() + section.size() + key.size() + value.size() + 8);
+    result.reserve(content.size() + section.size() + key.size() + stored.size() + 8);
     if (found.keyFound) {
         result.append(content.first(found.keyNameEnd));
         result.append('=');
-        result.append(value);
+        result.append(stored);
         result.append(content.sliced(found.keyLine.contentEnd));
         return result;
     }
@@ -322,69 +258,18 @@ QByteArray withValue(QByteArrayView content, QByteArrayView section, QByteArrayV
         result.append(eol);
     };
     if (found.sectionFound) {
-        result.append(content.first(found.insertAt));
-        if (found.insertAt > 0 && content[found.insertAt - 1] != '\n')
-            result.append(eol);
-        appendLine({key, "=", value});
+        const QByteArrayView before = content.first(found.insertAt);
+        result.append(before);
+        endLastLine(result, before, eol);
+        appendLine({key, "=", stored});
         result.append(content.sliced(found.insertAt));
         return result;
     }
     result.append(content);
-    if (!content.isEmpty() && content.back() != '\n')
-        result.append(eol);
+    endLastLine(result, content, eol);
     appendLine({"[", section, "]"});
-    appendLine({key, "=", value});
+    appendLine({key, "=", stored});
     return result;
-}
-
-void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
-{
-    if (value.contains('\n'))
-        throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": the value of %2 in [%3] holds a line break")
-                             .arg(path, QString::fromUtf8(key), QString::fromUtf8(section)));
-    update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
-}
-
-void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
-{
-    const QString target = replacedFile(path);
-    const QByteArray targetName = QFile::encodeName(target);
-    const qsizetype slash = targetName.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : targetName.first(slash);
-
-    DirectoryLock lock(folder);
-    if (lock.fd() < 0)
-        fail(path, reason(errno));
-
-    QByteArray content;
-    bool exists = false;
-    if (!readAll(targetName, content, exists))
-        fail(path, reason(errno));
-    const QByteArray changed = change(content, exists);
-
-    mode_t mode = 0644;
-    struct stat info {};
-    if (exists && ::stat(targetName.constData(), &info) == 0)
-        mode = info.st_mode & 07777;
-
-    QByteArray temporary = folder + "/." + targetName.sliced(slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        fail(path, reason(errno));
-    const bool written = writeAll(fd, changed) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        const int saved = written ? errno : writeErrno;
-        ::unlink(temporary.constData());
-        fail(path, reason(saved));
-    }
-    if (::rename(temporary.constData(), targetName.constData()) != 0) {
-        const int saved = errno;
-        ::unlink(temporary.constData());
-        fail(path, reason(saved));
-    }
-    // The rename is durable once the folder is.
-    ::fsync(lock.fd());
 }
 
 } // namespace Profile

@@ -9,11 +9,16 @@
 
 // The INI engine of the settings file. The file is bytes: values are stored and returned as
 // given. Section and key names match without regard to ASCII case and surrounding blanks.
-// Every read sees the file as it is now; nothing is cached.
+// Every read sees the file as it is now; nothing is cached. Only regular files are read or
+// replaced: a folder, a device or a pipe at the path is never opened for reading its content
+// and never renamed over.
 namespace Profile {
 
 // A capacity that takes the whole value (paths are never cut).
 inline constexpr int Whole = 0;
+
+// How long a write waits for another copy to let go of the settings folder's lock.
+inline constexpr int LockWaitMilliseconds = 3000;
 
 // Raised when a write cannot be done; the message names the file and the reason.
 class WriteError : public std::runtime_error {
@@ -23,24 +28,38 @@ public:
 
 // The value of a key: the text after the first "=" of its line, without leading and trailing
 // blanks and without one pair of matching quotation marks around it, cut to capacity less one
-// bytes (never inside a UTF-8 character). A missing file, section or key gives the empty text.
+// bytes (never inside a UTF-8 character). A missing file, section or key gives the empty text,
+// and so does a file that cannot be read (see problemWith).
 QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity);
+
+// Why the settings file at path cannot be read, or the empty text when it can (a missing file
+// can: it reads as empty). For instance "it is a folder" or "Permission denied".
+QString problemWith(const QString& path);
 
 // Writes one key: replaces the line of the key in place, or adds the key after the last
 // non-blank line of its section, or adds the section at the end of the file; every other line
-// stays byte for byte. The file is replaced atomically under a lock that every running copy
-// shares, so a crash never leaves a torn file and concurrent writers of different keys lose
-// nothing. Raises WriteError when the file cannot be written or the value holds a line feed.
+// stays byte for byte. Writing the value a key already holds changes nothing and writes
+// nothing. The file is replaced atomically under a lock that every running copy shares, so a
+// crash never leaves a torn file and concurrent writers of different keys lose nothing.
+// Raises WriteError when the file cannot be written (read-only, not a regular file, UTF-16
+// text, the lock held too long by another program) or the value holds a line feed.
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // Replaces the file with what change makes of its present content (empty for a missing file,
-// exists telling which), atomically and under the same lock as write. Raises WriteError.
+// exists telling which), atomically and under the same lock as write; a change that gives the
+// content back unchanged writes nothing. Raises WriteError.
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change);
 
 // The content that a write would give, without touching any file (the pure part of write).
+// A value that reading would not give back whole (blanks at either end, a trailing carriage
+// return, or one pair of quotation marks of its own) is stored inside double quotes.
 QByteArray withValue(QByteArrayView content, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // The value a read would give from this content (the pure part of read).
 QByteArray valueIn(QByteArrayView content, QByteArrayView section, QByteArrayView key, int capacity);
+
+// True for content saved as UTF-16 text (it starts with a UTF-16 byte-order mark), which the
+// engine neither reads nor writes.
+bool isUtf16(QByteArrayView content);
 
 } // namespace Profile

@@ -1,6 +1,6 @@
 #include "settings.h"
 
-#include <QFileInfo>
+#include "filenames.h"
 
 const QByteArray HelpText = QByteArrayLiteral(
     "After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "
@@ -31,12 +31,12 @@ SettingsFile::SettingsFile(QString path)
 
 QString SettingsFile::read(const char* section, const QByteArray& key, int capacity) const
 {
-    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+    return fileNameText(Profile::read(path_, section, key, capacity));
 }
 
 QString SettingsFile::read(const QByteArray& section, const QByteArray& key, int capacity) const
 {
-    return QString::fromUtf8(Profile::read(path_, section, key, capacity));
+    return fileNameText(Profile::read(path_, section, key, capacity));
 }
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const
@@ -46,7 +46,7 @@ void SettingsFile::write(const QByteArray& section, const QByteArray& key, const
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QString& value) const
 {
-    Profile::write(path_, section, key, value.toUtf8());
+    Profile::write(path_, section, key, fileNameBytes(value));
 }
 
 void SettingsFile::seed() const
@@ -56,12 +56,14 @@ void SettingsFile::seed() const
     Profile::update(path_, [](QByteArrayView present, bool exists) {
         if (exists)
             return present.toByteArray();
-        QByteArray content;
+        // The help text is for whoever edits the file and is never read: its line keeps the
+        // text as it is, its two carriage returns showing as line breaks in an editor, where
+        // a write of the engine would quote it to keep them in the value.
+        QByteArray content = QByteArray("[") + Section::Help + "]\n" + Key::Help + "=" + HelpText + "\n";
         const auto put = [&](const QByteArray& section, const QByteArray& key, const QByteArray& value) {
             content = Profile::withValue(content, section, key, value);
         };
         const QByteArray empty;
-        put(Section::Help, Key::Help, HelpText);
         for (int b = 1; b <= ButtonCount; ++b)
             for (int p = 1; p <= PositionCount; ++p)
                 put(Section::button(b), Key::number(p), empty);

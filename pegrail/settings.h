@@ -50,7 +50,9 @@ inline constexpr char StayOnTopYes[] = "YES";
 // The settings path of a program: its own path with the extension replaced by ".INI".
 QString settingsPathFor(const QString& programPath);
 
-// One settings file. Values are text (UTF-8 on disk); each call reads or writes the file anew.
+// One settings file. Values are text (UTF-8 on disk); a byte that is not UTF-8, as in a file
+// name, is kept as fileNameText keeps it, so that it is written back as the same byte. Each call
+// reads or writes the file anew.
 class SettingsFile {
 public:
     explicit SettingsFile(QString path = {});

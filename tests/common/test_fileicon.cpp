@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -212,16 +214,25 @@ void TestFileIcon::icoPicksBestFittingImage()
 void TestFileIcon::unreadablePictureRaises_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason"); // empty: any reason
     writeFile(path(QStringLiteral("notes.txt")), "just words\n");
     writeFile(path(QStringLiteral("damaged.png")), pngOf(filled(QSize(16, 16), Qt::red)).left(40));
-    QTest::newRow("missing") << path(QStringLiteral("missing.png"));
-    QTest::newRow("not a picture") << path(QStringLiteral("notes.txt"));
-    QTest::newRow("damaged") << path(QStringLiteral("damaged.png"));
+    QDir().mkpath(path(QStringLiteral("folder.ico")));
+    ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ico"))).constData(), 0644);
+    QTest::newRow("missing") << path(QStringLiteral("missing.png")) << QString();
+    QTest::newRow("not a picture") << path(QStringLiteral("notes.txt")) << QString();
+    QTest::newRow("damaged") << path(QStringLiteral("damaged.png")) << QString();
+    QTest::newRow("folder") << path(QStringLiteral("folder.ico")) << QStringLiteral("it is a folder");
+    // A pipe without a writer would block the reader for good.
+    QTest::newRow("pipe") << path(QStringLiteral("pipe.ico")) << QStringLiteral("it is not a regular file");
+    QTest::newRow("path too long") << QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x')) + QStringLiteral(".ico")
+                                   << QStringLiteral("the path is too long");
 }
 
 void TestFileIcon::unreadablePictureRaises()
 {
     QFETCH(QString, file);
+    QFETCH(QString, reason);
     try {
         pictureIcon16(file, 1);
         QFAIL("no error raised");
@@ -229,6 +240,7 @@ void TestFileIcon::unreadablePictureRaises()
         const QString message = QString::fromStdString(error.what());
         const QString start = QStringLiteral("Cannot load the picture \"%1\": ").arg(file);
         QVERIFY2(message.startsWith(start) && message.size() > start.size(), qPrintable(message));
+        QVERIFY2(reason.isEmpty() || message == start + reason, qPrintable(message));
     }
 }
 
@@ -270,6 +282,10 @@ void TestFileIcon::missingFileHasNoIcon()
 {
     QVERIFY(fileIcon16(path(QStringLiteral("missing.txt")), 1).isNull());
     QVERIFY(fileIcon16(QString(), 1).isNull());
+    // A pipe named like a picture is never opened: with no writer, that would block for good.
+    const QString pipe = path(QStringLiteral("position-pipe.png"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    fileIcon16(pipe, 1);
 }
 
 PEGRAIL_TEST_MAIN(TestFileIcon)

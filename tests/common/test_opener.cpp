@@ -1,5 +1,6 @@
 #include "application.h"
 #include "dialogdriver.h"
+#include "filenames.h"
 #include "opener.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void launchesDesktopEntry_data();
     void launchesDesktopEntry();
     void opensAsGivenType();
+    void openingElsewhereNeverMovesTheCaller();
     void reportsWhatCannotBeOpened_data();
     void reportsWhatCannotBeOpened();
 
@@ -110,8 +112,9 @@ void TestOpener::initTestCase()
     // Shell scripts by name too: a system editor registered for them (vim) would otherwise win
     // over the one for plain text, their parent type.
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
-                                  {QStringLiteral("text/plain"), QStringLiteral("application/x-shellscript"),
-                                   QStringLiteral("inode/directory")});
+                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory"),
+                                   // An installed editor may claim scripts for itself (vim does).
+                                   QStringLiteral("application/x-shellscript")});
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-mail"), logger_, QStringLiteral("%u"),
                                   {QStringLiteral("x-scheme-handler/mailto")});
 
@@ -310,6 +313,29 @@ void TestOpener::opensAsGivenType()
     QVERIFY(driver.seen().isEmpty());
 }
 
+void TestOpener::openingElsewhereNeverMovesTheCaller()
+{
+    // The current folder belongs to the whole process: while the opening thread starts
+    // programs in their own folders, the caller's stays where it is all along.
+    const QString document = path(QStringLiteral("watched.txt"));
+    writeFile(document, "text\n");
+    constexpr int Count = 20;
+    openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work"))}));
+    const QString caller = path(QStringLiteral("caller"));
+    QStringList seenFolders;
+    for (int round = 0; round < 20000 && launches().size() < Count; ++round) {
+        for (int look = 0; look < 200; ++look) {
+            const QString now = currentFolderText();
+            if (now != caller && !seenFolders.contains(now))
+                seenFolders.append(now);
+        }
+        QTest::qWait(1);
+    }
+    QCOMPARE(launches().size(), Count);
+    QCOMPARE(launches().last().folder, path(QStringLiteral("work")));
+    QCOMPARE(seenFolders, QStringList());
+}
+
 void TestOpener::reportsWhatCannotBeOpened_data()
 {
     QTest::addColumn<QString>("file");
@@ -319,6 +345,8 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     const QString noApplication = QStringLiteral("No application is registered for this kind of file");
     QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist");
     QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist");
+    const QString tooLong = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x'));
+    QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long");
 
     const QString blob = path(QStringLiteral("data.pegrail-unknown"));
     writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));

@@ -73,6 +73,9 @@ void TestColorText::refuses_data()
     QTest::newRow("bad hex") << "$GG" << "'$GG' is not a valid integer value";
     QTest::newRow("bare dollar") << "$" << "'$' is not a valid integer value";
     QTest::newRow("too long hex") << "$123456789" << "'$123456789' is not a valid integer value";
+    // A NUL byte would cut the message and blame the name before it.
+    QTest::newRow("NUL inside") << QString::fromUtf8("clRed\0junk", 10) << "'clRed\\0junk' is not a valid integer value";
+    QTest::newRow("control characters") << "1\r\x1b" << "'1\\r\\x1B' is not a valid integer value";
 }
 
 void TestColorText::refuses()

@@ -2,6 +2,7 @@
 // its own folder, and the bar hiding afterwards.
 #include "bardriver.h"
 #include "dialogdriver.h"
+#include "filenames.h"
 #include "profile.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace BarDriver;
 
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void opensDocumentsFoldersAndDesktopEntries();
     void missingFileIsReportedAndTheRestStillOpen();
     void hostileNamesReachTheProgramWhole();
+    void droppedNamesKeepTheirBytesToTheLaunch_data();
+    void droppedNamesKeepTheirBytesToTheLaunch();
     void pressLowersAndRightClickOpensNothing();
 
 private:
@@ -167,6 +172,43 @@ void TestLaunch::hostileNamesReachTheProgramWhole()
     QVERIFY(!QFile::exists(temp.filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
     QVERIFY(driver.seen().isEmpty());
+}
+
+void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    // Reading trims blanks: "tool.sh " must not become its twin "tool.sh".
+    QTest::newRow("trailing space") << QByteArray("tool.sh ");
+    // Qt's own conversion would store U+FFFD and name no file.
+    QTest::newRow("Latin-1 name") << QByteArray("caf\xe9.sh");
+}
+
+void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
+{
+    QFETCH(QByteArray, name);
+    TempSettings temp;
+    const QByteArray folder = fileNameBytes(temp.folder());
+    const auto writeLogger = [&](const QByteArray& file, const QByteArray& said) {
+        const QByteArray path = folder + '/' + file;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
+        QVERIFY(fd >= 0);
+        const QByteArray body = loggingScript(said);
+        QCOMPARE(::write(fd, body.constData(), size_t(body.size())), ssize_t(body.size()));
+        ::close(fd);
+    };
+    writeLogger(name, "dropped");
+    writeLogger("tool.sh", "twin");
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const QString dropped = fileNameText(folder + '/' + name);
+    dragAndDrop(bar, {dropped}, {buttonCentre(1)});
+    QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("The Program was Setup in Position 1.")});
+    QCOMPARE(Profile::read(temp.settingsPath(), "BUTTON_1", "1", Profile::Whole), folder + '/' + name);
+    QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
+    QTRY_COMPARE(startedInOrder().size(), 1);
+    QVERIFY2(startedInOrder().first().startsWith(QLatin1String("dropped ")), qPrintable(startedInOrder().first()));
 }
 
 void TestLaunch::pressLowersAndRightClickOpensNothing()

@@ -1,14 +1,20 @@
-// The INI engine: where writes put keys and sections, what reads return, and that the file
-// survives concurrent writers and a killed one.
+// The INI engine: where writes put keys and sections, what reads return, that every storable
+// value comes back whole, which files it refuses, and that the file survives concurrent writers
+// and a killed one.
 #include "profile.h"
 #include "tempsettings.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestProfile : public QObject {
     Q_OBJECT
@@ -18,6 +24,14 @@ private Q_SLOTS:
     void readsValues_data();
     void readsValues();
     void writesThroughTheFile();
+    void everyStorableValueRoundTrips_data();
+    void everyStorableValueRoundTrips();
+    void writingTheStoredValueWritesNothing();
+    void onlyRegularFilesAreReadOrReplaced_data();
+    void onlyRegularFilesAreReadOrReplaced();
+    void readOnlyFileIsNotReplaced();
+    void heldLockEndsTheWaitWithAnError();
+    void staleTemporaryFilesAreRemoved();
     void refusesLineFeed();
     void reportsFolderThatCannotBeWritten();
     void keepsPermissionsAndReplacesSymlinkTarget();
@@ -65,9 +79,33 @@ void TestProfile::placesWrites_data()
     QTest::newRow("other lines byte for byte")
         << QByteArray("garbage line\n\t\n[A]\nno equals here\n#x=1\n") << QByteArray("A") << QByteArray("x")
         << QByteArray("1") << QByteArray("garbage line\n\t\n[A]\nno equals here\n#x=1\nx=1\n");
-    QTest::newRow("value with a carriage return")
+    QTest::newRow("value ending in carriage returns is quoted")
         << QByteArray() << QByteArray("HELP") << QByteArray("Help") << QByteArray("t\r\r")
-        << QByteArray("[HELP]\nHelp=t\r\r\n");
+        << QByteArray("[HELP]\nHelp=\"t\r\r\"\n");
+    QTest::newRow("value with a trailing blank is quoted")
+        << QByteArray("[B]\n1=\n") << QByteArray("B") << QByteArray("1") << QByteArray("tool.sh ")
+        << QByteArray("[B]\n1=\"tool.sh \"\n");
+    QTest::newRow("the stored value leaves the line as it is")
+        << QByteArray("[POS]\nTop = 250\n") << QByteArray("pos") << QByteArray("top") << QByteArray("250")
+        << QByteArray("[POS]\nTop = 250\n");
+    QTest::newRow("a run of carriage returns stays the line end")
+        << QByteArray("[A]\r\nk=old\r\r\n") << QByteArray("A") << QByteArray("k") << QByteArray("new")
+        << QByteArray("[A]\r\nk=new\r\r\n");
+    QTest::newRow("last line ending in a bare CR keeps its bytes")
+        << QByteArray("[A]\nx=1\r") << QByteArray("A") << QByteArray("y") << QByteArray("2")
+        << QByteArray("[A]\nx=1\r\ny=2\n");
+    QTest::newRow("last line of a CRLF file lacking its LF is completed")
+        << QByteArray("[A]\r\nx=1\r") << QByteArray("B") << QByteArray("y") << QByteArray("2")
+        << QByteArray("[A]\r\nx=1\r\n[B]\r\ny=2\r\n");
+    QTest::newRow("an unclosed bracket opens no section")
+        << QByteArray("[BUTTON_1]\n1=a\n[note to self\n2=b\n") << QByteArray("BUTTON_1") << QByteArray("2")
+        << QByteArray("c") << QByteArray("[BUTTON_1]\n1=a\n[note to self\n2=c\n");
+    QTest::newRow("UTF-8 byte-order mark is kept and skipped")
+        << QByteArray("\xEF\xBB\xBF[POS]\nTop=1\n") << QByteArray("POS") << QByteArray("Top") << QByteArray("2")
+        << QByteArray("\xEF\xBB\xBF[POS]\nTop=2\n");
+    QTest::newRow("byte-order mark alone")
+        << QByteArray("\xEF\xBB\xBF") << QByteArray("POS") << QByteArray("Top") << QByteArray("2")
+        << QByteArray("\xEF\xBB\xBF[POS]\nTop=2\n");
 }
 
 void TestProfile::placesWrites()
@@ -123,6 +161,179 @@ void TestProfile::readsValues_data()
     QTest::newRow("first duplicate") << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << QByteArray("A")
                                      << QByteArray("k") << 0 << QByteArray("1");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("A") << QByteArray("k") << 0 << QByteArray();
+    QTest::newRow("carriage returns before the line feed") << QByteArray("[A]\nk=val\r\r\n") << QByteArray("A")
+                                                           << QByteArray("k") << 0 << QByteArray("val");
+    QTest::newRow("carriage return inside a value") << QByteArray("[A]\nk=a\rb\n") << QByteArray("A")
+                                                    << QByteArray("k") << 0 << QByteArray("a\rb");
+    QTest::newRow("byte-order mark before the first section")
+        << QByteArray("\xEF\xBB\xBF[POS]\r\nTop=7\r\n") << QByteArray("POS") << QByteArray("Top") << 10
+        << QByteArray("7");
+    QTest::newRow("unclosed bracket hides nothing")
+        << QByteArray("[BUTTON_1]\n[note to self\n3=x\n") << QByteArray("BUTTON_1") << QByteArray("3") << 0
+        << QByteArray("x");
+    QTest::newRow("UTF-16 is not read") << QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0\n\0", 18)
+                                        << QByteArray("A") << QByteArray("k") << 0 << QByteArray();
+}
+
+void TestProfile::everyStorableValueRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("plain") << QByteArray("/opt/tool.sh");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("trailing space") << QByteArray("tool.sh ");
+    QTest::newRow("leading tab") << QByteArray("\tx");
+    QTest::newRow("only blanks") << QByteArray(" \t ");
+    QTest::newRow("trailing CR") << QByteArray("x\r");
+    QTest::newRow("only CRs") << QByteArray("\r\r");
+    QTest::newRow("inner CR") << QByteArray("Right Click\rOr Drag");
+    QTest::newRow("own double quotes") << QByteArray("\"quoted\"");
+    QTest::newRow("own single quotes") << QByteArray("'x'");
+    QTest::newRow("two quotes") << QByteArray("\"\"");
+    QTest::newRow("one quote") << QByteArray("\"");
+    QTest::newRow("mixed quotes") << QByteArray("\"x'");
+    QTest::newRow("quotes and blanks") << QByteArray(" \"x\" ");
+    QTest::newRow("equals and brackets") << QByteArray("[a]=b");
+    QTest::newRow("NUL byte") << QByteArray("a\0b", 3);
+    QTest::newRow("Latin-1 bytes") << QByteArray("/tmp/caf\xe9");
+}
+
+void TestProfile::everyStorableValueRoundTrips()
+{
+    // Whether the key is new or replaced, and whatever the neighbours are, the value written is
+    // the value read, and the other lines stay byte for byte.
+    QFETCH(QByteArray, value);
+    for (const QByteArray& before : {QByteArray(), QByteArray("[S]\r\nk=old\r\nz=1\r\n"), QByteArray("[S]\nz=1")}) {
+        const QByteArray after = Profile::withValue(before, "S", "k", value);
+        QCOMPARE(Profile::valueIn(after, "S", "k", Profile::Whole), value);
+        if (before.contains("z=1"))
+            QCOMPARE(Profile::valueIn(after, "S", "z", Profile::Whole), QByteArray("1"));
+    }
+    TempSettings temp;
+    Profile::write(temp.settingsPath(), "BUTTON_1", "1", value);
+    QCOMPARE(Profile::read(temp.settingsPath(), "BUTTON_1", "1", Profile::Whole), value);
+}
+
+void TestProfile::writingTheStoredValueWritesNothing()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop = 250\n");
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(QFile::encodeName(temp.settingsPath()).constData(), &info);
+        return info.st_ino;
+    };
+    const ino_t before = inode();
+    Profile::write(temp.settingsPath(), "POS", "Top", "250");
+    QCOMPARE(inode(), before);
+    QCOMPARE(temp.content(), QByteArray("[POS]\nTop = 250\n"));
+}
+
+void TestProfile::onlyRegularFilesAreReadOrReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("pipe") << "fifo" << "it is not a regular file";
+    QTest::newRow("link to a pipe") << "link" << "it is not a regular file";
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("UTF-16 text") << "utf16" << "UTF-16";
+}
+
+void TestProfile::onlyRegularFilesAreReadOrReplaced()
+{
+    // A pipe would block every open, a device would be read without end or replaced by the
+    // rename: neither is read, and a write leaves it as it is.
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempSettings temp;
+    const QByteArray path = QFile::encodeName(temp.settingsPath());
+    const QByteArray utf16("\xFF\xFE[\0A\0]\0\n\0", 10);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+    if (kind == QLatin1String("link")) {
+        const QByteArray fifo = QFile::encodeName(temp.filePath(QStringLiteral("pipe")));
+        QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+        QVERIFY(QFile::link(temp.filePath(QStringLiteral("pipe")), temp.settingsPath()));
+    }
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(temp.settingsPath()));
+    if (kind == QLatin1String("utf16"))
+        temp.setContent(utf16);
+
+    QCOMPARE(Profile::read(temp.settingsPath(), "A", "k", 0), QByteArray());
+    QVERIFY2(Profile::problemWith(temp.settingsPath()).contains(reason), qPrintable(Profile::problemWith(temp.settingsPath())));
+    try {
+        Profile::write(temp.settingsPath(), "A", "k", "v");
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(temp.settingsPath()) && message.contains(reason), qPrintable(message));
+    }
+    const QFileInfo after(temp.settingsPath());
+    if (kind == QLatin1String("folder"))
+        QVERIFY(after.isDir());
+    else if (kind == QLatin1String("utf16"))
+        QCOMPARE(temp.content(), utf16);
+    else
+        QVERIFY(!after.isFile() && after.exists());
+    QVERIFY(Profile::problemWith(temp.filePath(QStringLiteral("missing.INI"))).isEmpty());
+}
+
+void TestProfile::readOnlyFileIsNotReplaced()
+{
+    TempSettings temp;
+    temp.setContent("[A]\nk=1\n");
+    QVERIFY(QFile::setPermissions(temp.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    try {
+        Profile::write(temp.settingsPath(), "A", "k", "2");
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("read-only")), error.what());
+    }
+    QCOMPARE(temp.content(), QByteArray("[A]\nk=1\n"));
+    // Writing what is there already asks nothing of the file.
+    Profile::write(temp.settingsPath(), "A", "k", "1");
+}
+
+void TestProfile::heldLockEndsTheWaitWithAnError()
+{
+    // flock locks belong to an open file description, so a second one in this process stands
+    // for another program holding the folder.
+    TempSettings temp;
+    temp.setContent("[A]\nk=1\n");
+    const int holder = ::open(QFile::encodeName(temp.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    try {
+        Profile::write(temp.settingsPath(), "A", "k", "2");
+        ::close(holder);
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("another program holds the settings file")),
+                 error.what());
+    }
+    ::close(holder);
+    QCOMPARE(temp.content(), QByteArray("[A]\nk=1\n"));
+    Profile::write(temp.settingsPath(), "A", "k", "2");
+    QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
+}
+
+void TestProfile::staleTemporaryFilesAreRemoved()
+{
+    TempSettings temp;
+    temp.setContent("[A]\nk=1\n");
+    const QStringList stale{QStringLiteral(".pegrail.INI.a1B2c3"), QStringLiteral(".pegrail.INI.XXXXXX")};
+    const QStringList kept{QStringLiteral(".pegrail.INI.notmine"), QStringLiteral(".other.INI.a1B2c3"),
+                           QStringLiteral("pegrail.INI.a1B2c3")};
+    for (const QString& name : stale + kept) {
+        QFile file(temp.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[A]\nk=");
+    }
+    Profile::write(temp.settingsPath(), "A", "k", "2");
+    for (const QString& name : stale)
+        QVERIFY2(!QFileInfo::exists(temp.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFileInfo::exists(temp.filePath(name)), qPrintable(name));
 }
 
 void TestProfile::readsValues()

@@ -7,12 +7,16 @@
 #include "testmain.h"
 #include "bar.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QPainter>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +79,10 @@ private Q_SLOTS:
     void closingSavesThePlace();
     void closingAHiddenBarLeavesPosAlone();
     void settingsThatCannotBeCreatedAreReportedOnce();
+    void unreadableSettingsAreReportedAtStart_data();
+    void unreadableSettingsAreReportedAtStart();
+    void placeOnNoScreenStartsCentred_data();
+    void placeOnNoScreenStartsCentred();
 };
 
 void TestStartup::firstStartSeedsAndPlaces()
@@ -214,13 +222,13 @@ void TestStartup::shortValuesFollowEachReadersRule()
 {
     TempSettings temp;
     // Colours and position 1 need three characters; POS takes nine.
-    temp.setContent("[COLOR]\nButtons=12\n[BUTTON_1]\n1=ab\n[POS]\nTop=1234567890\nLeft=5\n");
+    temp.setContent("[COLOR]\nButtons=12\n[BUTTON_1]\n1=ab\n[POS]\nTop=0000001000\nLeft=5\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
     QVERIFY(driver.seen().isEmpty());
     QCOMPARE(panelColor(bar, 1), bar.palette().color(QPalette::Button));
     QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
-    QCOMPARE(bar.y(), 123456789);
+    QCOMPARE(bar.y(), 100);
 }
 
 void TestStartup::stayOnTop_data()
@@ -285,6 +293,91 @@ void TestStartup::settingsThatCannotBeCreatedAreReportedOnce()
     QVERIFY2(driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file")),
              qPrintable(driver.seen()[0].text));
     QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+}
+
+void TestStartup::unreadableSettingsAreReportedAtStart_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder" << "it is a folder";
+    QTest::newRow("pipe") << "fifo" << "it is not a regular file";
+    QTest::newRow("UTF-16") << "utf16" << "UTF-16";
+}
+
+void TestStartup::unreadableSettingsAreReportedAtStart()
+{
+    // Said once, at start, and the file is never replaced.
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    TempSettings temp;
+    const QByteArray utf16("\xFF\xFE[\0P\0O\0S\0]\0", 12);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(temp.settingsPath()));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(temp.settingsPath()).constData(), 0644), 0);
+    if (kind == QLatin1String("utf16"))
+        temp.setContent(utf16);
+    DialogDriver driver;
+    {
+        Bar bar(temp.programPath());
+        bar.showBar();
+        QCOMPARE(driver.seen().size(), 1);
+        const SeenDialog& seen = driver.seen()[0];
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QVERIFY2(seen.text.startsWith(QStringLiteral("Cannot read the settings file \"%1\"").arg(temp.settingsPath()))
+                     && seen.text.contains(reason),
+                 qPrintable(seen.text));
+        bar.close();
+    }
+    QCOMPARE(driver.seen().size(), 1);
+    const QFileInfo after(temp.settingsPath());
+    if (kind == QLatin1String("folder"))
+        QVERIFY(after.isDir());
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(after.exists() && !after.isFile());
+    else
+        QCOMPARE(temp.content(), utf16);
+}
+
+void TestStartup::placeOnNoScreenStartsCentred_data()
+{
+    QTest::addColumn<QByteArray>("pos");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("far below") << QByteArray("Top=99999999\nLeft=140\n") << false;
+    QTest::newRow("far left") << QByteArray("Top=250\nLeft=-5000\n") << false;
+    QTest::newRow("only the hide strip's edge shows") << QByteArray("Top=250\nLeft=-289\n") << true;
+    QTest::newRow("partly below") << QByteArray("Top=590\nLeft=140\n") << true;
+}
+
+void TestStartup::placeOnNoScreenStartsCentred()
+{
+    QFETCH(QByteArray, pos);
+    QFETCH(bool, kept);
+    TempSettings temp;
+    temp.setContent("[POS]\n" + pos);
+    const int top = Profile::read(temp.settingsPath(), "POS", "Top", 10).toInt();
+    const int left = Profile::read(temp.settingsPath(), "POS", "Left", 10).toInt();
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    if (kept) {
+        QCOMPARE(bar.pos(), QPoint(left, top));
+        QVERIFY(driver.seen().isEmpty());
+        return;
+    }
+    const QRect screen = bar.screen()->geometry();
+    QVERIFY(qAbs(bar.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(bar.geometry().center().y() - screen.center().y()) <= 1);
+    QCOMPARE(driver.texts(), QStringList{QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the "
+                                                        "bar starts in the middle of the screen.")
+                                             .arg(left)
+                                             .arg(top)});
+    // The place that shows the bar is the one saved, so coming back from hiding finds it.
+    const QPoint centred = bar.pos();
+    bar.hideAtEdge();
+    bar.moveToSavedPlace();
+    QCOMPARE(bar.pos(), centred);
+    QCOMPARE(driver.seen().size(), 1);
 }
 
 PEGRAIL_TEST_MAIN(TestStartup)

@@ -1,5 +1,7 @@
 #include "bardriver.h"
 
+#include "filenames.h"
+
 #include "bar.h"
 
 #include <QAction>
@@ -26,11 +28,12 @@ QPoint background()
 
 void dragAndDrop(Bar& bar, const QStringList& files, const QList<QPoint>& points)
 {
+    // A file manager's uri-list: the names' own bytes, percent-encoded.
     QMimeData data;
-    QList<QUrl> urls;
+    QByteArray list;
     for (const QString& file : files)
-        urls.append(QUrl::fromLocalFile(file));
-    data.setUrls(urls);
+        list += "file://" + fileNameBytes(file).toPercentEncoding("/") + "\r\n";
+    data.setData(QStringLiteral("text/uri-list"), list);
     QWindow* window = bar.windowHandle();
     QDragEnterEvent enter(points.first(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);

@@ -1,0 +1,334 @@
+// The file part of the INI engine: reading the settings file (regular files only, never
+// blocking on a pipe or a device), and replacing it atomically under the folder's lock.
+#include "profile.h"
+
+#include "filenames.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace Profile {
+namespace {
+
+// What reading a file found. A missing file is no failure: it reads as empty.
+struct Loaded {
+    QByteArray content;
+    bool exists = false;
+    QString failure; // why the file cannot be used, empty when it can
+};
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString typeReason(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder");
+    return QStringLiteral("it is not a regular file");
+}
+
+const QString Utf16Reason = QStringLiteral("it is saved as UTF-16 text; save it as UTF-8 to use it");
+
+[[noreturn]] void fail(const QString& path, const QString& why)
+{
+    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, why));
+}
+
+// Opens a file for reading when it is a regular file. Never blocks: a pipe without a writer
+// would hold the open, a device would be read without end. Returns -1 with errno set, or with
+// errno 0 and notRegular set to the reason.
+int openRegular(const QByteArray& name, QString& notRegular)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        notRegular = typeReason(info.st_mode);
+        errno = 0;
+        return -1;
+    }
+    return fd;
+}
+
+Loaded load(const QByteArray& name)
+{
+    Loaded loaded;
+    QString notRegular;
+    const int fd = openRegular(name, notRegular);
+    if (fd < 0) {
+        if (!notRegular.isEmpty()) {
+            loaded.exists = true;
+            loaded.failure = notRegular;
+        } else if (errno != ENOENT) {
+            loaded.exists = true;
+            loaded.failure = systemReason(errno);
+        }
+        return loaded;
+    }
+    loaded.exists = true;
+    struct stat info {};
+    ::fstat(fd, &info);
+    QByteArray& content = loaded.content;
+    content.resize(qsizetype(info.st_size));
+    qsizetype done = 0;
+    for (;;) {
+        if (done == content.size())
+            content.resize(content.size() + 4096);
+        const ssize_t got = ::read(fd, content.data() + done, size_t(content.size() - done));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            loaded.failure = systemReason(errno);
+            break;
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    ::close(fd);
+    content.truncate(done);
+    if (loaded.failure.isEmpty() && isUtf16(content))
+        loaded.failure = Utf16Reason;
+    return loaded;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, data, size_t(left));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += put;
+        left -= put;
+    }
+    return true;
+}
+
+QByteArray folderPart(const QByteArray& name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.first(slash);
+}
+
+// The file that a write replaces: through symbolic links, their final target.
+QByteArray replacedFile(QByteArray name)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[4096];
+        const ssize_t length = ::readlink(name.constData(), target, sizeof target);
+        if (length < 0 || size_t(length) >= sizeof target)
+            return name;
+        QByteArray next(target, length);
+        if (!next.startsWith('/'))
+            next = folderPart(name) + '/' + next;
+        name = next;
+    }
+    return name;
+}
+
+// The advisory lock on the settings folder that every running copy takes for a write. It is
+// waited for a bounded time: a program that holds it must not freeze the bar.
+class FolderLock {
+public:
+    explicit FolderLock(const QByteArray& folder)
+        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                locked_ = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // closing releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    int fd() const { return fd_; }
+    bool locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+// The temporary files of a write are ".<name>.XXXXXX" beside the file.
+QByteArray temporaryPrefix(const QByteArray& fileName)
+{
+    return '.' + fileName + '.';
+}
+
+bool isTemporaryOf(const char* entry, const QByteArray& prefix)
+{
+    const size_t length = std::strlen(entry);
+    if (length != size_t(prefix.size()) + 6 || std::strncmp(entry, prefix.constData(), size_t(prefix.size())) != 0)
+        return false;
+    for (size_t i = size_t(prefix.size()); i < length; ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes what killed writes left behind. Runs under the folder lock, so no other copy is
+// writing one of these files now.
+void removeStaleTemporaries(int folderFd, const QByteArray& prefix)
+{
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0)
+        return;
+    DIR* folder = ::fdopendir(listFd);
+    if (!folder) {
+        ::close(listFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!isTemporaryOf(entry->d_name, prefix))
+            continue;
+        struct stat info {};
+        if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(folder);
+}
+
+// True when the file may not be written: no write permission for anyone (as root too, who
+// may write anything, a file made read-only is left alone), or none for this user.
+bool isReadOnly(const QByteArray& name)
+{
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return false;
+    return (info.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+}
+
+} // namespace
+
+QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity)
+{
+    // Reads are the hot path (every click, drop and listing): a settings file fits one read
+    // into a buffer on the stack, so a read costs open, fstat, read and close.
+    const QByteArray name = fileNameBytes(path);
+    QString notRegular;
+    const int fd = openRegular(name, notRegular);
+    if (fd < 0)
+        return {};
+    char buffer[16384];
+    ssize_t got;
+    do {
+        got = ::read(fd, buffer, sizeof buffer);
+    } while (got < 0 && errno == EINTR);
+    ::close(fd);
+    if (got < 0)
+        return {};
+    if (size_t(got) < sizeof buffer)
+        return valueIn(QByteArrayView(buffer, got), section, key, capacity);
+    const Loaded loaded = load(name);
+    if (!loaded.failure.isEmpty())
+        return {};
+    return valueIn(loaded.content, section, key, capacity);
+}
+
+QString problemWith(const QString& path)
+{
+    return load(fileNameBytes(path)).failure;
+}
+
+void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
+{
+    if (value.contains('\n'))
+        throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": the value of %2 in [%3] holds a line break")
+                             .arg(path, QString::fromUtf8(key), QString::fromUtf8(section)));
+    update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
+}
+
+void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
+{
+    const QByteArray target = replacedFile(fileNameBytes(path));
+    const QByteArray folder = folderPart(target);
+    const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
+
+    FolderLock lock(folder);
+    if (lock.fd() < 0)
+        fail(path, systemReason(errno));
+    if (!lock.locked())
+        fail(path, QStringLiteral("another program holds the settings file; try again later"));
+    const QByteArray prefix = temporaryPrefix(fileName);
+    removeStaleTemporaries(lock.fd(), prefix);
+
+    const Loaded loaded = load(target);
+    if (!loaded.failure.isEmpty())
+        fail(path, loaded.failure);
+    const QByteArray changed = change(loaded.content, loaded.exists);
+    if (loaded.exists && changed == loaded.content)
+        return;
+    if (loaded.exists && isReadOnly(target))
+        fail(path, QStringLiteral("the file is read-only"));
+
+    mode_t mode = 0644;
+    struct stat info {};
+    if (loaded.exists && ::stat(target.constData(), &info) == 0)
+        mode = info.st_mode & 07777;
+
+    QByteArray temporary = folder + '/' + prefix + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        fail(path, systemReason(errno));
+    const bool written = writeAll(fd, changed) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        const int saved = written ? errno : writeErrno;
+        ::unlink(temporary.constData());
+        fail(path, systemReason(saved));
+    }
+    // Only a regular file (or nothing) is ever replaced: what stands there now is looked at
+    // again just before the rename.
+    struct stat present {};
+    if (::lstat(target.constData(), &present) == 0 && !S_ISREG(present.st_mode)) {
+        ::unlink(temporary.constData());
+        fail(path, typeReason(present.st_mode));
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary.constData());
+        fail(path, systemReason(saved));
+    }
+    // The rename is durable once the folder is.
+    ::fsync(lock.fd());
+}
+
+} // namespace Profile
