@@ -9,6 +9,7 @@
 #include "hint.h"
 #include "imagecontrol.h"
 #include "integertext.h"
+#include "settingslocation.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -19,7 +20,8 @@
 
 void Bar::restoreFromSettings()
 {
-    settings_ = SettingsFile(settingsPathFor(programPath_));
+    // One path for the whole run: every read, write and "Edit" uses it.
+    settings_ = SettingsFile(chooseSettingsPath(programPath_));
 
     // A settings file that cannot be created is reported once; the bar runs on its defaults.
     if (!QFileInfo::exists(settings_.path()))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and using the programs need.
-# Usage: scripts/install-deps.sh [--desktop]   (--desktop adds what trying the bar under Xvfb needs)
+# Usage: scripts/install-deps.sh [--desktop]   (--desktop adds a window manager, a file manager and
+# screenshots for trying the bar by hand under Xvfb)
 set -euo pipefail
 
 packages=(
@@ -8,9 +9,13 @@ packages=(
   qt6-base-dev libqt6svg6 libglib2.0-dev
   libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
+  # the test of the installed layout runs the installed bar under Xvfb
+  xvfb xauth xdotool x11-utils desktop-file-utils
+  # cpack -G DEB: dpkg-shlibdeps computes the package's dependencies, and needs file
+  dpkg-dev file
 )
 if [[ "${1:-}" == "--desktop" ]]; then
-  packages+=(xvfb xauth openbox pcmanfm xdotool x11-utils imagemagick)
+  packages+=(openbox pcmanfm imagemagick)
 fi
 
 missing=()

@@ -146,7 +146,7 @@ void SleepWindow::createControls()
     bevel_->setGeometry(15, 16, 393, 201);
     bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to putButton_ to Sleep:"), bold,
+    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
                    277 - 2);
     selectButton_ = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
                         QStringLiteral("Select a Program"));
@@ -161,7 +161,7 @@ void SleepWindow::createControls()
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
 
     putButton_ = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
-                 QStringLiteral("Click Here to putButton_ the Program to sleep"));
+                 QStringLiteral("Click Here to Put the Program to sleep"));
     connect(putButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
 
     programPicture_ = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << "" << "";
         QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << "" << "";
         QTest::newRow("Put") << "Put" << QRect(172, 136, 75, 25) << "Put to Sleep"
-                             << "Click Here to putButton_ the Program to sleep";
+                             << "Click Here to Put the Program to sleep";
         QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << "" << "Varnel Home Page";
         QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close" << "Close";
         QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help" << "Help";
