@@ -9,7 +9,7 @@ build=$(cd "$1" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
-for tool in Xvfb xdotool xprop setpriv desktop-file-validate gzip od; do
+for tool in Xvfb xdotool xwininfo setpriv desktop-file-validate gzip od; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing: run scripts/install-deps.sh"
 done
 
@@ -71,9 +71,10 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(tr -d '\n' <"$work/display")
 
 # From a folder nobody can write, through the link on the search path, as the menu entry does.
+# No session bus: without one, a D-Bus client would start one of its own that outlives the test.
 (cd "$private" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
   env -i HOME="$home" DISPLAY="$DISPLAY" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
-  pegrail) >"$work/bar.log" 2>&1 &
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" pegrail) >"$work/bar.log" 2>&1 &
 bar=$!
 pids+=("$bar")
 
@@ -104,10 +105,11 @@ step "Sleep starts the installed sleep"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # Button 1's face is at 29,6 inside the bar, 16 by 16; its menu opens on the right button's release.
 xdotool mousemove $((X + 37)) $((Y + 14)) click 3
+# The menu is the bar's other visible window, one that bypasses the window manager.
 menu=
 for _ in $(seq 100); do
   for id in $(xdotool search --onlyvisible --pid "$bar" 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q POPUP_MENU && menu=$id
+    [[ $id != "$window" ]] && xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && menu=$id
   done
   [[ -n $menu ]] && break
   sleep 0.1
