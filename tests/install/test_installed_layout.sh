@@ -2,9 +2,10 @@
 # Installs the build into a temporary DESTDIR and checks the layout, then runs the installed bar
 # under Xvfb as the user nobody, from a folder it cannot write: it starts without an error box,
 # seeds ~/.config/pegrail/pegrail.INI, starts the installed sleep, and saves its place at exit.
-# Usage: test_installed_layout.sh BUILD_DIR
+# Usage: test_installed_layout.sh BUILD_DIR [CMAKE]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+cmake=${2:-cmake}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
@@ -24,7 +25,7 @@ trap cleanup EXIT
 
 root=$work/root
 step "installing into $root"
-DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 step "layout"
 private=$root/usr/libexec/pegrail
