@@ -1,5 +1,7 @@
 #include "bar.h"
 
+#include "edgeplacement.h"
+
 #include "application.h"
 #include "art/artwork.h"
 #include "hint.h"
@@ -52,6 +54,7 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     setPalette(face);
     setAcceptDrops(true);
     move(DesignPlace);
+    placement_ = new EdgePlacement(this, [this] { destroy(); });
     createControls();
     createMenu();
     restoreFromSettings();

@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class AboutDialog;
+class EdgePlacement;
 class GroupNameDialog;
 class HelpDialog;
 
@@ -104,11 +105,10 @@ private:
     void chooseShowNormal();
     void setStayOnTop(bool onTop);
     void slideToEdge();
-    void applySavedPlace(bool centreWhatIsMissing);
-    void bypassWindowManager(bool bypass);
+    // Moves the bar to its saved place; returning from the edge, a missing or bad coordinate
+    // is the centred one and the bar is in the window manager's care again.
+    void applySavedPlace(bool returning);
     void moveBarTo(int left, int top);
-    void setLeft(int left);
-    void setTop(int top);
 
     // Program list and deletion (bar_programlist.cpp).
     void showProgramList();
@@ -144,9 +144,8 @@ private:
     QPoint pressOffset_;
     // The bar keeps its own place once a saved place was applied or it was hidden.
     bool designedPlacement_ = false;
-    // While hidden the bar stands outside the window manager's care, which would pull it back
-    // onto the screen.
-    bool bypassingWindowManager_ = false;
+    // Where the bar stands: in the window manager's care, or hidden at the edge outside it.
+    EdgePlacement* placement_ = nullptr;
     bool posErrorShown_ = false;
     // The control on which the menu was last opened.
     QPointer<QWidget> popupComponent_;

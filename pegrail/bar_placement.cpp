@@ -1,8 +1,13 @@
 // Placement and visibility of the bar: dragging by the position icon, hiding at the left
 // screen edge and coming back, and the stacking style.
+//
+// Window managers keep the windows they manage on the screen, so a hidden bar stands outside
+// their care: EdgePlacement gives it a fresh native window that bypasses the window manager at
+// Left -287, and a fresh managed one again when it comes back.
 #include "bar.h"
 
 #include "application.h"
+#include "edgeplacement.h"
 #include "hint.h"
 #include "imagecontrol.h"
 #include "integertext.h"
@@ -10,6 +15,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+#include <exception>
+#include <vector>
 
 namespace {
 
@@ -21,78 +29,57 @@ QPoint centredPlace(QSize size)
     return screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
 }
 
-bool onX11()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 } // namespace
 
 void Bar::moveBarTo(int left, int top)
 {
-    move(left, top);
+    placement_->moveTo(QPoint(left, top));
 }
 
-void Bar::setLeft(int left)
-{
-    moveBarTo(left, y());
-}
-
-void Bar::setTop(int top)
-{
-    moveBarTo(x(), top);
-}
-
-void Bar::applySavedPlace(bool centreWhatIsMissing)
+void Bar::applySavedPlace(bool returning)
 {
     // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
     // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
     const QPoint centre = centredPlace(size());
-    const auto apply = [&](const char* key, void (Bar::*set)(int), int centred) {
+    QPoint place = placement_->target();
+    const auto apply = [&](const char* key, int& coordinate, int centred) {
         const QString text = settings_.read(Section::Pos, key, Capacity::Pos);
         if (text.isEmpty()) {
-            if (centreWhatIsMissing)
-                (this->*set)(centred);
+            if (returning)
+                coordinate = centred;
             return;
         }
         designedPlacement_ = true;
         try {
-            (this->*set)(StrToInt(text));
+            coordinate = StrToInt(text);
         } catch (const ConversionError&) {
-            if (centreWhatIsMissing)
-                (this->*set)(centred);
+            if (returning)
+                coordinate = centred;
             if (posErrorShown_)
                 return;
             posErrorShown_ = true;
             throw;
         }
     };
-    runGuarded([&] { apply(Key::Top, &Bar::setTop, centre.y()); });
-    runGuarded([&] { apply(Key::Left, &Bar::setLeft, centre.x()); });
-}
-
-void Bar::bypassWindowManager(bool bypass)
-{
-    if (bypass == bypassingWindowManager_ || !onX11())
-        return;
-    bypassingWindowManager_ = bypass;
-    // Changing this flag re-creates the native window; the bar shows again where it stands
-    // and still accepts drops.
-    const bool visible = isVisible();
-    const QPoint place = pos();
-    setWindowFlag(Qt::X11BypassWindowManagerHint, bypass);
-    move(place);
-    if (visible)
-        show();
+    // The bar moves before any error box shows, so that a returning bar is back at once.
+    std::vector<std::exception_ptr> errors;
+    const auto guarded = [&](const char* key, int& coordinate, int centred) {
+        try {
+            apply(key, coordinate, centred);
+        } catch (const ConversionError&) {
+            errors.push_back(std::current_exception());
+        }
+    };
+    guarded(Key::Top, place.ry(), centre.y());
+    guarded(Key::Left, place.rx(), centre.x());
+    placement_->moveTo(place, returning ? false : placement_->atEdge());
+    for (const std::exception_ptr& error : errors)
+        runGuarded([&] { std::rethrow_exception(error); });
 }
 
 void Bar::slideToEdge()
 {
-    const int top = y();
-    bypassWindowManager(true);
-    moveBarTo(HiddenLeft, top);
-    if (bypassingWindowManager_)
-        raise();
+    placement_->moveTo(QPoint(HiddenLeft, placement_->target().y()), true);
 }
 
 void Bar::hideAtEdge()
@@ -127,10 +114,8 @@ void Bar::hideByStrip()
 
 void Bar::touchHideStrip()
 {
-    if (isHiddenAtEdge()) {
+    if (isHiddenAtEdge())
         applySavedPlace(true);
-        bypassWindowManager(false);
-    }
     setHint(hideStrip_, QStringLiteral("Click to Hide"));
 }
 

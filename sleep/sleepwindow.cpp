@@ -126,6 +126,7 @@ SleepWindow::SleepWindow(QWidget* parent)
     setFont(font);
     createControls();
     createOpenDialog();
+    createPlacement();
 
     delayTimer_ = new LaunchTimer(this);
     delayTimer_->setObjectName(QStringLiteral("Timer1"));

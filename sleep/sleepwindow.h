@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+class EdgePlacement;
 class ImageControl;
 class LaunchTimer;
 class QFileDialog;
@@ -74,13 +75,13 @@ private:
     // Hiding at the left screen edge and coming back (sleepwindow_placement.cpp).
     void hideByStrip();
     void touchHideStrip();
+    void createPlacement();
     void hideAtEdge();
-    void placeWindow(QPoint topLeft);
 
     QString selectedFile_;
     std::optional<QPoint> savedPosition_;
-    // Whether the window stands at the edge outside the window manager's care.
-    bool bypassing_ = false;
+    // Where the window stands: in the window manager's care, or hidden at the edge outside it.
+    EdgePlacement* placement_ = nullptr;
     int minuteLength_ = MinuteLength;
 
     QFrame* bevel_ = nullptr;

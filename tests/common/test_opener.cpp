@@ -108,7 +108,8 @@ void TestOpener::initTestCase()
     TestDesktop desktop(root_.folder());
     logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
-                                  {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
+                                  {QStringLiteral("text/plain"), QStringLiteral("application/x-shellscript"),
+                                   QStringLiteral("inode/directory")});
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-mail"), logger_, QStringLiteral("%u"),
                                   {QStringLiteral("x-scheme-handler/mailto")});
 

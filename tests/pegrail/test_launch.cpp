@@ -98,7 +98,7 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const int top = bar.y();
     QTest::mouseClick(control(bar, "Image4"), Qt::LeftButton);
-    QCOMPARE(bar.pos(), QPoint(-287, top));
+    QTRY_COMPARE(bar.pos(), QPoint(-287, top));
     QTRY_COMPARE(startedInOrder().size(), 3);
     QCOMPARE(startedInOrder(), (QStringList{QStringLiteral("a  ") + temp.folder(),
                                             QStringLiteral("c  ") + temp.folder() + QStringLiteral("/sub"),
@@ -108,9 +108,9 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     // An empty button opens nothing and still hides the bar.
     // Back, then an empty button.
     QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
-    QVERIFY(bar.x() > 1);
+    QTRY_VERIFY(bar.x() > 1);
     QTest::mouseClick(control(bar, "Image9"), Qt::LeftButton);
-    QCOMPARE(bar.x(), -287);
+    QTRY_COMPARE(bar.x(), -287);
 }
 
 void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
@@ -185,7 +185,9 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QTest::mouseRelease(image, Qt::MouseButton(button));
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         if (button == Qt::LeftButton) {
+            QTRY_VERIFY(bar.isHiddenAtEdge());
             QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
+            QTRY_VERIFY(!bar.isHiddenAtEdge());
             continue;
         }
         QCOMPARE(bar.pos(), QPoint(30, 20));

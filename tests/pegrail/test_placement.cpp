@@ -27,6 +27,8 @@ QPoint centred(const Bar& bar)
 
 void touchStrip(Bar& bar)
 {
+    // The bar passes to the edge from the event loop.
+    QTRY_VERIFY(bar.isHiddenAtEdge());
     // A move to where the pointer already is would not be delivered: vary the point.
     static int touches = 0;
     QTest::mouseMove(control(bar, "Image13"), QPoint(1, 3 + touches++ % 20));
@@ -63,7 +65,7 @@ void TestPlacement::dragByPositionIcon()
     QWidget* icon = control(bar, "Image11");
     QTest::mousePress(icon, button, {}, QPoint(4, 4));
     QTest::mouseMove(icon, QPoint(14, 9));
-    QCOMPARE(bar.pos(), QPoint(150, 255));
+    QTRY_COMPARE(bar.pos(), QPoint(150, 255));
     // Nothing is saved until the release.
     QCOMPARE(pos(temp, "Left"), QByteArray("140"));
     QTest::mouseRelease(icon, button, {}, QPoint(4, 4));
@@ -81,11 +83,11 @@ void TestPlacement::hideAndReturn()
     const QByteArray before = temp.content();
     QVERIFY(hintOf(control(bar, "Image13")).isEmpty());
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
-    QCOMPARE(bar.pos(), QPoint(-287, 250));
+    QTRY_COMPARE(bar.pos(), QPoint(-287, 250));
     QVERIFY(bar.isHiddenAtEdge());
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
-    QCOMPARE(bar.pos(), QPoint(140, 250));
+    QTRY_COMPARE(bar.pos(), QPoint(140, 250));
     QCOMPARE(hintOf(control(bar, "Image13")), QStringLiteral("Click to Hide"));
     QCOMPARE(temp.content(), before);
 }
@@ -98,10 +100,10 @@ void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
     bar.move(400, 90);
     const QByteArray before = temp.content();
     bar.hideAtEdge();
-    QCOMPARE(bar.pos(), QPoint(-287, 90));
+    QTRY_COMPARE(bar.pos(), QPoint(-287, 90));
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
-    QCOMPARE(bar.pos(), QPoint(140, 250));
+    QTRY_COMPARE(bar.pos(), QPoint(140, 250));
 }
 
 void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
@@ -113,14 +115,14 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
     bar.showBar();
     bar.hideAtEdge();
     touchStrip(bar);
-    QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
+    QTRY_COMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
 
     // A bad number: reported once a run, and the bar still comes back.
     Profile::write(temp.settingsPath(), "POS", "Left", "west");
     for (int round = 0; round < 3; ++round) {
         bar.hideAtEdge();
         touchStrip(bar);
-        QCOMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
+        QTRY_COMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
     }
     QCOMPARE(driver.texts(), QStringList{QStringLiteral("'west' is not a valid integer value.")});
 }

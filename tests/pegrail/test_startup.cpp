@@ -269,7 +269,7 @@ void TestStartup::closingAHiddenBarLeavesPosAlone()
     bar.showBar();
     const QByteArray before = temp.content();
     bar.hideAtEdge();
-    QCOMPARE(bar.x(), -287);
+    QTRY_COMPARE(bar.x(), -287);
     bar.close();
     QCOMPARE(temp.content(), before);
 }

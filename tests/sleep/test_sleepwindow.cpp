@@ -156,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(driver.seen()[2].icon, QMessageBox::Critical);
         QCOMPARE(driver.seen()[2].title, applicationTitle());
         QVERIFY(!w.form.delayTimer()->enabled());
-        QCOMPARE(w.form.pos(), QPoint(100, 120));
+        QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
     }
 
     // Minutes whose milliseconds would not fit the timer are refused, and nothing is armed.
@@ -185,11 +185,11 @@ private Q_SLOTS:
             QVERIFY(driver.texts().isEmpty());
             QVERIFY(w.form.delayTimer()->enabled());
             QCOMPARE(w.form.delayTimer()->interval(), minutes.toInt() * 60000);
-            QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 120));
+            QTRY_COMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 120));
         } else {
             QCOMPARE(driver.texts(), QStringList({"The time must be a whole number of minutes from 0 to 35791."}));
             QVERIFY(!w.form.delayTimer()->enabled());
-            QCOMPARE(w.form.pos(), QPoint(100, 120));
+            QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
             QCOMPARE(w.form.focusWidget(), w.time);
         }
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
         w.form.setSelectedFile(program);
         w.pars->setText(parameters);
         w.putToSleep(QStringLiteral("1"));
-        QCOMPARE(w.form.x(), SleepWindow::HiddenLeft);
+        QTRY_COMPARE(w.form.x(), SleepWindow::HiddenLeft);
 
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
         QCOMPARE(readLines(log), arguments + QStringList{"cwd=" + temp.filePath(QStringLiteral("tools"))});
@@ -343,7 +343,7 @@ private Q_SLOTS:
         w.putToSleep(QStringLiteral("0"));
         QVERIFY(timer->enabled());
         QVERIFY(!timer->isCounting());
-        QCOMPARE(w.form.x(), SleepWindow::HiddenLeft);
+        QTRY_COMPARE(w.form.x(), SleepWindow::HiddenLeft);
 
         // From 0 back to a delay, the countdown starts again.
         w.putToSleep(QStringLiteral("1"));
@@ -369,8 +369,9 @@ private Q_SLOTS:
         w.form.setMinuteLength(10000);
         w.form.setSelectedFile(writeLogger(temp, QStringLiteral("logger"), log));
         w.putToSleep(QStringLiteral("1"));
+        QTRY_VERIFY(w.form.isAtEdge());
         w.moveOverStrip();
-        QCOMPARE(w.form.pos(), QPoint(100, 120));
+        QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
 
         driver.press(yes ? QMessageBox::Yes : QMessageBox::No);
         w.close->click();
@@ -417,10 +418,10 @@ private Q_SLOTS:
 
         // Over the strip of a window in place, the mouse changes nothing.
         w.moveOverStrip();
-        QCOMPARE(w.form.pos(), QPoint(300, 150));
+        QTRY_COMPARE(w.form.pos(), QPoint(300, 150));
 
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
-        QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 150));
+        QTRY_COMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 150));
         QVERIFY(w.form.isVisible());
         QVERIFY(w.form.isAtEdge());
         // A sliver of the strip stays on the screen.
@@ -429,7 +430,8 @@ private Q_SLOTS:
         // A second click on the sliver keeps the place to return to.
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
         w.moveOverStrip();
-        QCOMPARE(w.form.pos(), QPoint(300, 150));
+        QTRY_COMPARE(w.form.pos(), QPoint(300, 150));
+        QTRY_VERIFY(w.form.isVisible());
         QCOMPARE(w.form.size(), QSize(424, 273));
         QVERIFY(w.form.isVisible());
         QVERIFY(!w.form.isAtEdge());
@@ -437,9 +439,9 @@ private Q_SLOTS:
         // Hiding again after a move returns to the new place.
         w.form.move(40, 60);
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
-        QCOMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 60));
+        QTRY_COMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 60));
         w.moveOverStrip();
-        QCOMPARE(w.form.pos(), QPoint(40, 60));
+        QTRY_COMPARE(w.form.pos(), QPoint(40, 60));
     }
 
     // A window the user put at the edge without hiding it has nowhere to return to.
@@ -447,7 +449,7 @@ private Q_SLOTS:
     {
         Window w(QPoint(0, 80));
         w.moveOverStrip();
-        QCOMPARE(w.form.pos(), QPoint(0, 80));
+        QTRY_COMPARE(w.form.pos(), QPoint(0, 80));
         QVERIFY(!w.form.savedPosition());
     }
 };
