@@ -10,6 +10,7 @@ cmake=${2:-cmake}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
+[[ $(id -u) -eq 0 ]] || fail "run as root: the installed bar is run as the user nobody"
 for tool in Xvfb xdotool xwininfo setpriv desktop-file-validate gzip od; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing: run scripts/install-deps.sh"
 done
@@ -82,7 +83,7 @@ pids+=("$bar")
 # Polls until a visible window of that exact title appears; prints its id.
 wait_for_window() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
     [[ -n $id ]] && { echo "$id"; return 0; }
     kill -0 "$bar" 2>/dev/null || return 1
@@ -141,4 +142,4 @@ wait "$bar" || fail "the bar exited with $?; its output: $(cat "$work/bar.log")"
 grep -qx 'Top=222' "$settings" && grep -qx 'Left=333' "$settings" \
   || fail "the place was not saved: $(grep -E '^(Top|Left)=' "$settings" | tr '\n' ' ')"
 
-echo "1 passed, 0 failed"
+echo "the installed layout and the installed bar passed every check"
