@@ -37,8 +37,8 @@ public:
     static constexpr char DefaultHint[] = "Right Click for Menu.\rOr Drag & Drop.";
     static constexpr char DeletedHint[] = "Right Click for Menu.\rOr Drag & Drop...";
 
-    // programPath is the bar's own program file: the settings file lies beside it, and so
-    // does the sleep program.
+    // programPath is the bar's own program file: the sleep program lies beside it, and so does
+    // the settings file unless the user cannot write there (see chooseSettingsPath).
     explicit Bar(const QString& programPath = ownProgramPath(), QWidget* parent = nullptr);
     ~Bar() override;
 

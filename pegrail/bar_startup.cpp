@@ -12,6 +12,7 @@
 #include "integertext.h"
 #include "messages.h"
 #include "screenplace.h"
+#include "settingslocation.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -24,7 +25,8 @@
 
 void Bar::restoreFromSettings()
 {
-    settings_ = SettingsFile(settingsPathFor(programPath_));
+    // One path for the whole run: every read, write and "Edit" uses it.
+    settings_ = SettingsFile(chooseSettingsPath(programPath_));
 
     // A settings file that cannot be created, or one that stands there but cannot be read, is
     // reported once; the bar runs on its defaults.

@@ -14,6 +14,8 @@ int main(int argc, char** argv)
 
     Application app(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pegrail"));
     setUpIconThemes();
     int result = 0;
     runGuarded([&] {

@@ -14,6 +14,9 @@ packages=(
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers that the test command runs it under
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
+  # the test of the installed layout: the menu entry's check; cpack -G DEB: dpkg-shlibdeps
+  # computes the package's dependencies, and needs file
+  desktop-file-utils dpkg-dev file
 )
 while [[ $# -gt 0 ]]; do
   case "$1" in

@@ -132,23 +132,28 @@ QPixmap exitIcon(qreal dpr)
     return pixmap;
 }
 
+QImage windowIconImage(int size)
+{
+    // Drawn on a 16 by 16 grid and scaled, so every size shows the same picture.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size / 16.0;
+    painter.setPen(QPen(QColor(40, 40, 40), s));
+    painter.setBrush(QColor(200, 200, 200));
+    painter.drawRoundedRect(QRectF(0.5 * s, 5 * s, 15 * s, 6 * s), s, s);
+    painter.setBrush(QColor(70, 110, 200));
+    for (int i = 0; i < 3; ++i)
+        painter.drawRect(QRectF((2 + i * 4.5) * s, 6.5 * s, 3 * s, 3 * s));
+    return image;
+}
+
 QIcon windowIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal s = size / 16.0;
-        painter.setPen(QPen(QColor(40, 40, 40), s));
-        painter.setBrush(QColor(200, 200, 200));
-        painter.drawRoundedRect(QRectF(0.5 * s, 5 * s, 15 * s, 6 * s), s, s);
-        painter.setBrush(QColor(70, 110, 200));
-        for (int i = 0; i < 3; ++i)
-            painter.drawRect(QRectF((2 + i * 4.5) * s, 6.5 * s, 3 * s, 3 * s));
-        icon.addPixmap(pixmap);
-    }
+    for (const int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(windowIconImage(size)));
     return icon;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -284,13 +285,26 @@ void TestStartup::closingAHiddenBarLeavesPosAlone()
 
 void TestStartup::settingsThatCannotBeCreatedAreReportedOnce()
 {
+    // Neither the program's folder nor the configuration folder can be made: both lie under a
+    // regular file, so the bar falls back to the configuration folder, and that fails too.
     TempSettings temp;
     temp.setContent("not a folder");
+    const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.settingsPath() + QStringLiteral("/config")));
+    const auto restore = qScopeGuard([&] {
+        if (hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", configHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
     DialogDriver driver;
     Bar bar(temp.settingsPath() + QStringLiteral("/pegrail"));
     bar.showBar();
     QCOMPARE(driver.seen().size(), 1);
     QVERIFY2(driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file")),
+             qPrintable(driver.seen()[0].text));
+    QVERIFY2(driver.seen()[0].text.contains(QStringLiteral("/config/pegrail/pegrail.INI")),
              qPrintable(driver.seen()[0].text));
     QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 }

@@ -1,0 +1,61 @@
+#include "settingslocation.h"
+
+#include "pathparts.h"
+#include "settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes every missing folder of path, each private to the user as configuration folders are.
+// Failures are left to the first write, which reports them with the file's name.
+void makeFolders(const QString& path)
+{
+    for (qsizetype from = 1;;) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'), from);
+        ::mkdir(QFile::encodeName(slash == -1 ? path : path.left(slash)).constData(), 0700);
+        if (slash == -1)
+            return;
+        from = slash + 1;
+    }
+}
+
+} // namespace
+
+SettingsPlaces SettingsPlaces::ofThisUser()
+{
+    SettingsPlaces places;
+    places.configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    places.home = qEnvironmentVariable("HOME");
+    if (places.home.isEmpty()) {
+        if (const passwd* user = ::getpwuid(::getuid()))
+            places.home = QFile::decodeName(user->pw_dir);
+    }
+    places.folderWritable = userMayWriteFolder;
+    return places;
+}
+
+bool userMayWriteFolder(const QString& folder)
+{
+    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+QString chooseSettingsPath(const QString& programPath, const SettingsPlaces& places)
+{
+    const QString beside = settingsPathFor(programPath);
+    if (QFileInfo::exists(beside) || places.folderWritable(folderOf(programPath)))
+        return beside;
+
+    // The base directory rules: a relative or empty $XDG_CONFIG_HOME is ignored.
+    QString config = places.configHome;
+    if (!config.startsWith(QLatin1Char('/')))
+        config = places.home + QStringLiteral("/.config");
+    const QString folder = config + QStringLiteral("/pegrail");
+    makeFolders(folder);
+    return folder + QStringLiteral("/pegrail.INI");
+}

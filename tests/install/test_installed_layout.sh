@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the layout, then runs the installed bar
+# under Xvfb as the user nobody, from a folder it cannot write: it starts without an error box,
+# seeds ~/.config/pegrail/pegrail.INI, starts the installed sleep, and saves its place at exit.
+# Usage: test_installed_layout.sh BUILD_DIR [CMAKE]
+set -euo pipefail
+build=$(cd "$1" && pwd)
+cmake=${2:-cmake}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "-- $*"; }
+
+[[ $(id -u) -eq 0 ]] || fail "run as root: the installed bar is run as the user nobody"
+for tool in Xvfb xdotool xwininfo setpriv desktop-file-validate gzip od; do
+  command -v "$tool" >/dev/null || fail "'$tool' is missing: run scripts/install-deps.sh"
+done
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+root=$work/root
+step "installing into $root"
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+step "layout"
+private=$root/usr/libexec/pegrail
+[[ -x $private/pegrail && -f $private/pegrail ]] || fail "no bar at $private/pegrail"
+[[ -x $private/sleep && -f $private/sleep ]] || fail "no sleep at $private/sleep"
+[[ -L $root/usr/bin/pegrail ]] || fail "bin/pegrail is not a symbolic link"
+link=$(readlink "$root/usr/bin/pegrail")
+[[ $link != /* ]] || fail "bin/pegrail links to an absolute path: $link"
+[[ $(cd "$root/usr/bin" && realpath "$link") == "$private/pegrail" ]] || fail "bin/pegrail leads to $link"
+listed=$(ls -A "$root/usr/bin")
+[[ $listed == pegrail ]] || fail "bin/ must hold only pegrail, holds: $listed"
+[[ -z $(find "$root" -name 'sleep*' -not -path "$private/sleep") ]] || fail "a sleep outside $private"
+
+entry=$root/usr/share/applications/pegrail.desktop
+[[ -f $entry ]] || fail "no desktop entry"
+desktop-file-validate "$entry" || fail "desktop-file-validate found faults in the desktop entry"
+grep -qx 'Exec=pegrail' "$entry" || fail "the desktop entry does not run pegrail"
+grep -qx 'Icon=pegrail' "$entry" || fail "the desktop entry does not name the icon"
+
+for size in 16 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/pegrail.png
+  [[ -f $icon ]] || fail "no icon $icon"
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  read -r -a header < <(od -An -tu1 -j16 -N8 "$icon")
+  width=$(( (header[0] << 24) + (header[1] << 16) + (header[2] << 8) + header[3] ))
+  height=$(( (header[4] << 24) + (header[5] << 16) + (header[6] << 8) + header[7] ))
+  [[ $width == "$size" && $height == "$size" ]] || fail "$icon is ${width}x$height"
+done
+
+man=$root/usr/share/man/man1/pegrail.1.gz
+[[ -f $man ]] || fail "no manual page"
+gzip -dc "$man" | grep -q '^\.TH PEGRAIL 1' || fail "the manual page has no title line"
+gzip -dc "$man" | grep -q 'pegrail/pegrail.INI' || fail "the manual page does not say where the settings live"
+
+step "the installed bar, run by nobody under Xvfb"
+home=$work/home
+install -d -o nobody -g nogroup "$home"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(tr -d '\n' <"$work/display")
+
+# From a folder nobody can write, through the link on the search path, as the menu entry does.
+# No session bus: without one, a D-Bus client would start one of its own that outlives the test.
+(cd "$private" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env -i HOME="$home" DISPLAY="$DISPLAY" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" pegrail) >"$work/bar.log" 2>&1 &
+bar=$!
+pids+=("$bar")
+
+# Polls until a visible window of that exact title appears; prints its id.
+wait_for_window() {
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    kill -0 "$bar" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+window=$(wait_for_window 'Click Here to Position the Window\.\.\.') \
+  || fail "the installed bar showed no window; its output: $(cat "$work/bar.log")"
+if xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; then
+  fail "the bar started with an error box; its output: $(cat "$work/bar.log")"
+fi
+
+settings=$home/.config/pegrail/pegrail.INI
+[[ -f $settings ]] || fail "no settings file at $settings"
+[[ $(stat -c %U "$settings") == nobody ]] || fail "the settings file is not the user's own"
+grep -q '^\[FORM_STYLE\]' "$settings" && grep -qx 'Top=250' "$settings" || fail "the settings file is not seeded"
+[[ -z $(find "$root" -name '*.INI') ]] || fail "a settings file inside the installed tree"
+
+step "Sleep starts the installed sleep"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# Button 1's face is at 29,6 inside the bar, 16 by 16; its menu opens on the right button's release.
+xdotool mousemove $((X + 37)) $((Y + 14)) click 3
+# The menu is the bar's other visible window, one that bypasses the window manager.
+menu=
+for _ in $(seq 100); do
+  for id in $(xdotool search --onlyvisible --pid "$bar" 2>/dev/null); do
+    [[ $id != "$window" ]] && xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && menu=$id
+  done
+  [[ -n $menu ]] && break
+  sleep 0.1
+done
+[[ -n $menu ]] || fail "a right click on button 1 opened no menu"
+# Delete Programs, Always on Top, Show Normal, Edit, Sleep.
+xdotool key Down Down Down Down Down Return
+sleepwindow=$(wait_for_window 'Sleep') || fail "Sleep opened no window; the bar's output: $(cat "$work/bar.log")"
+sleeppid=$(xdotool getwindowpid "$sleepwindow")
+pids+=("$sleeppid")
+[[ $(readlink "/proc/$sleeppid/exe") == "$private/sleep" ]] || fail "Sleep started $(readlink "/proc/$sleeppid/exe")"
+[[ $(stat -c %U "/proc/$sleeppid") == nobody ]] || fail "sleep does not run as the user"
+kill "$sleeppid"
+
+step "the place is saved at exit"
+xdotool windowmove "$window" 333 222
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [[ $X == 333 && $Y == 222 ]] && break
+  sleep 0.1
+done
+[[ $X == 333 && $Y == 222 ]] || fail "the bar did not move to 333,222 (stands at $X,$Y)"
+# The exit icon is at 269,5 inside the bar.
+xdotool mousemove $((X + 277)) $((Y + 13)) click 1
+for _ in $(seq 100); do kill -0 "$bar" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$bar" 2>/dev/null && fail "the bar did not exit"
+wait "$bar" || fail "the bar exited with $?; its output: $(cat "$work/bar.log")"
+grep -qx 'Top=222' "$settings" && grep -qx 'Left=333' "$settings" \
+  || fail "the place was not saved: $(grep -E '^(Top|Left)=' "$settings" | tr '\n' ' ')"
+
+echo "the installed layout and the installed bar passed every check"
