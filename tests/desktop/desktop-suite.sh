@@ -28,7 +28,7 @@ cleanup() {
   wait 2>/dev/null || true
   [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work"
 }
-trap cleanup EXIT
+trap 'status=$?; ((status == 0)) || echo "FAIL [$wm]: the suite stopped (status $status) at line $LINENO"; cleanup' EXIT
 
 step() { echo "[$wm] $*"; }
 fail() {
@@ -67,10 +67,17 @@ case "$wm" in
   xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
   mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
   kwin) KDE_DEBUG=0 kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
-  fluxbox) fluxbox >"$work/wm.log" 2>&1 & ;;
+  fluxbox)
+    # No wallpaper: fluxbox's wallpaper tool would put up a message window of its own.
+    mkdir -p "$HOME/.fluxbox" && echo 'background: none' >"$HOME/.fluxbox/overlay"
+    printf 'session.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+    fluxbox >"$work/wm.log" 2>&1 & ;;
   icewm) icewm >"$work/wm.log" 2>&1 & ;;
   i3)
-    printf 'floating_minimum_size -1 x -1\nfor_window [class=".*"] floating enable\n' >"$work/i3.conf"
+    # i3 tiles windows, frames floating ones and stretches them to 75x50 at least, whatever a
+    # window asks for: only the user's configuration lets the bar float frameless at its size.
+    printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
+      'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
     i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
   *) echo "unknown window manager: $wm"; exit 2 ;;
 esac
@@ -147,7 +154,11 @@ wait_bar_at "$left" "$top" "start-up"
 step "the bar stands at $left,$top"
 # i3 has no "above" state for its windows; everywhere else it must hold.
 check_above=1
-[[ "$wm" == i3 ]] && { check_above=0; step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"; }
+if [[ "$wm" == i3 ]]; then
+  check_above=0
+  step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"
+  step "i3 runs with a configuration that floats windows frameless at their own size"
+fi
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
 
 hide_by_strip() { xdotool mousemove $((left + 288)) $((top + 13)) click 1; }
@@ -231,6 +242,9 @@ dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that 
   done
   return 1
 }
+# The desktop is the screen less the window manager's panels (_NET_WORKAREA), where it has any.
+read -r wx wy ww wh < <(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}') || true
+work_cx=$(( ${wx:-0} + ${ww:-1024} / 2 )) work_cy=$(( ${wy:-0} + ${wh:-768} / 2 ))
 for dialog in About:6 Help:7; do
   title=${dialog%%:*} downs=${dialog##*:} first=""
   for ((opening = 1; opening <= 4; opening++)); do
@@ -241,8 +255,8 @@ for dialog in About:6 Help:7; do
     place=$(dialog_place "$title")
     read -r dx dy dw dh <<<"$place"
     centre_x=$((dx + dw / 2)) centre_y=$((dy + dh / 2))
-    ((centre_x >= 511 && centre_x <= 513 && centre_y >= 383 && centre_y <= 385)) \
-      || fail "$title opening $opening: centred at $centre_x,$centre_y, not at the screen's centre 512,384 ($place)"
+    ((centre_x >= work_cx - 1 && centre_x <= work_cx + 1 && centre_y >= work_cy - 1 && centre_y <= work_cy + 1)) \
+      || fail "$title opening $opening: centred at $centre_x,$centre_y, not at the desktop's centre $work_cx,$work_cy ($place)"
     [[ -z "$first" || "$place" == "$first" ]] || fail "$title opening $opening at $place, the first at $first"
     first=$place
     xdotool key Escape
