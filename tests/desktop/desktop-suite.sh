@@ -112,14 +112,15 @@ INI
 bar_pid=$!
 pids+=($bar_pid)
 
-# The bar's viewable window, if any.
-bar_window() {
+# viewable_window TITLE_PATTERN: the viewable window of that title, if any.
+viewable_window() {
   local id
-  for id in $(xdotool search --name '^Click Here to Position the Window\.\.\.$' 2>/dev/null); do
+  for id in $(xdotool search --name "$1" 2>/dev/null); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
   done
   return 1
 }
+bar_window() { viewable_window '^Click Here to Position the Window\.\.\.$'; }
 # "x y width height" of a window's client area on the screen.
 geometry_of() {
   xwininfo -id "$1" 2>/dev/null | awk '
@@ -236,11 +237,7 @@ open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down t
   xdotool key Return
 }
 dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that title
-  local id
-  for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
-    xwininfo -id "$id" | grep -q IsViewable && { geometry_of "$id"; return 0; }
-  done
-  return 1
+  local id; id=$(viewable_window "^$1\$") && geometry_of "$id"
 }
 # The desktop is the screen less the window manager's panels (_NET_WORKAREA), where it has any.
 read -r wx wy ww wh < <(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}') || true
@@ -282,13 +279,7 @@ step "exit saved $left,$top; the restarted bar stood there and saved it again"
 "$app/sleep" >"$work/sleep.log" 2>&1 &
 sleep_pid=$!
 pids+=($sleep_pid)
-sleep_window() {
-  local id
-  for id in $(xdotool search --name '^Sleep$' 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
-  done
-  return 1
-}
+sleep_window() { viewable_window '^Sleep$'; }
 wait_for 10 "the sleep window" sleep_window
 sleep 0.5
 read -r home_x home_y home_w home_h < <(geometry_of "$(sleep_window)")
