@@ -24,13 +24,13 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override
     {
-        auto* data = new QMimeData;
+        auto* mime = new QMimeData;
         QList<QUrl> urls;
         for (const QString& file : files_)
             urls.append(QUrl::fromLocalFile(file));
-        data->setUrls(urls);
+        mime->setUrls(urls);
         auto* drag = new QDrag(this);
-        drag->setMimeData(data);
+        drag->setMimeData(mime);
         drag->exec(Qt::CopyAction);
     }
 
