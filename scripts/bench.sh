@@ -2,14 +2,21 @@
 # Runs the benchmarks: the INI engine and a click in process, then start-up (to the window
 # mapped and to its first complete paint) and peak memory of the bar against a bare Qt window,
 # in turn under Xvfb without and with a window manager, then the soak (bench/soak.sh).
-# Usage: scripts/bench.sh [BUILD_DIR] [RUNS]
+# Usage: scripts/bench.sh [BUILD_DIR] [PAIRS] [SOAK_ROUNDS]   (25 pairs, 1000 rounds; 0 rounds: no soak)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test}
 runs=${2:-25}
-bin=$build/bin
+soak_rounds=${3:-1000}
+bin=$(realpath "$build/bin")
 
-"$bin/bench_profile"
+# As in a desktop session, the programs find a session bus (else Qt's accessibility bridge
+# starts one of its own at every start).
+if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
+  PEGRAIL_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+[[ -x "$bin/bench_profile" ]] && "$bin/bench_profile"
 [[ -x "$bin/bench_click" ]] && QT_QPA_PLATFORM=offscreen "$bin/bench_click"
 
 # Start-up as the user sees it, from exec to the window mapped by the X server and to its first
@@ -59,3 +66,5 @@ wm=$!
 for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 startup "openbox"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+((soak_rounds == 0)) || bench/soak.sh "$bin" "$soak_rounds"
