@@ -258,6 +258,8 @@ for dialog in About:6 Help:7; do
 done
 
 # --- Exit saves the place the bar was given ---------------------------------------------------
+# The last dialog is modal: a click on the exit icon before it has closed would be refused.
+wait_for 5 "the Help dialog to close" bash -c "! xdotool search --onlyvisible --name '^Help\$' >/dev/null 2>&1"
 xdotool mousemove $((left + 276)) $((top + 12)) click 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] \
