@@ -16,12 +16,16 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
+            // The window and all its children are painted and sent to the screen in the one
+            // pass that this paint event begins: the moment is taken when that pass is done.
             watched->removeEventFilter(this);
-            timespec now {};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                timespec now {};
+                clock_gettime(CLOCK_REALTIME, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

@@ -11,8 +11,10 @@ constexpr char HintProperty[] = "hint";
 void setHint(QWidget* control, const QString& hint)
 {
     control->setProperty(HintProperty, hint);
-    // A button's hint changes with its face, and so do its spoken name and description.
-    if (QAccessible::isActive()) {
+    // A button's hint changes with its face, and so do its spoken name and description. Only
+    // a window on screen has listeners: asking earlier would connect the accessibility bridge
+    // to the session bus while the bar is being built, before it is on screen.
+    if (control->window()->isVisible() && QAccessible::isActive()) {
         QAccessibleEvent nameChanged(control, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);
         QAccessibleEvent descriptionChanged(control, QAccessible::DescriptionChanged);

@@ -1,43 +1,70 @@
 #!/usr/bin/env bash
-# Runs the benchmarks: the INI engine and a click in process, then start-up to the first
-# painted window and peak memory of the bar against a bare Qt window, side by side under Xvfb.
-# Usage: scripts/bench.sh [BUILD_DIR] [RUNS]
+# Runs the benchmarks: the INI engine and a click in process, then start-up (to the window
+# mapped and to its first complete paint) and peak memory of the bar against a bare Qt window,
+# in turn under Xvfb without and with a window manager, then the soak (bench/soak.sh).
+# Usage: scripts/bench.sh [BUILD_DIR] [PAIRS] [SOAK_ROUNDS]   (25 pairs, 1000 rounds; 0 rounds: no soak)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-test}
-runs=${2:-30}
-bin=$build/bin
+runs=${2:-25}
+soak_rounds=${3:-1000}
+bin=$(realpath "$build/bin")
 
-"$bin/bench_profile"
+# As in a desktop session, the programs find a session bus (else Qt's accessibility bridge
+# starts one of its own at every start).
+if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
+  PEGRAIL_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+[[ -x "$bin/bench_profile" ]] && "$bin/bench_profile"
 [[ -x "$bin/bench_click" ]] && QT_QPA_PLATFORM=offscreen "$bin/bench_click"
 
-display=:93
-Xvfb $display -screen 0 1280x800x24 >/dev/null 2>&1 &
+# Start-up as the user sees it, from exec to the window mapped by the X server and to its first
+# complete paint, and peak memory: the bar and a bare window of the same size and flags, taken
+# in turn, on a fresh Xvfb without and then with a window manager.
+display=93
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb' EXIT
-sleep 1
+wm=""
+work=$(mktemp -d)
+cleanup() { [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; kill "$xvfb"; rm -rf "$work"; }
+trap cleanup EXIT
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$XDG_CONFIG_HOME"
 
 # The bar starts from a settings file of its own, seeded by one first start.
-work=$(mktemp -d)
 cp "$bin/pegrail" "$work/"
-DISPLAY=$display PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$work/pegrail" >/dev/null
+PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$work/pegrail" >/dev/null
 
-measure() { # prints "seconds kilobytes": from the start to the first paint, and peak memory
-  local report start painted
-  report=$(mktemp)
-  start=$(date +%s%N)
-  painted=$(DISPLAY=$display PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 /usr/bin/time -o "$report" -f '%M' "$1" 2>/dev/null | tail -1)
-  echo "$(awk -v n=$((painted - start)) 'BEGIN {printf "%.4f", n / 1e9}') $(tail -1 "$report")"
-  rm -f "$report"
-}
-declare -a bare_t bar_t bare_m bar_m
-for ((i = 0; i < runs; i++)); do
-  read -r t m < <(measure "$bin/barewindow"); bare_t+=("$t"); bare_m+=("$m")
-  read -r t m < <(measure "$work/pegrail"); bar_t+=("$t"); bar_m+=("$m")
-done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-bt=$(median "${bare_t[@]}"); pt=$(median "${bar_t[@]}")
-bm=$(median "${bare_m[@]}"); pm=$(median "${bar_m[@]}")
-echo "start-up to first paint, median of $runs: bare window ${bt}s, pegrail ${pt}s, ratio $(awk -v a="$pt" -v b="$bt" 'BEGIN {printf "%.2f", a/b}')"
-echo "peak memory, median of $runs: bare window ${bm} KiB, pegrail ${pm} KiB, ratio $(awk -v a="$pm" -v b="$bm" 'BEGIN {printf "%.2f", a/b}')"
-rm -rf "$work"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
+startup() { # startup LABEL: $runs pairs, bare window and bar in turn
+  local -a bare_map bar_map bare_paint bar_paint bare_mem bar_mem
+  local i map paint mem
+  for ((i = 0; i < runs; i++)); do
+    read -r map paint mem < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$bin/barewindow")
+    bare_map+=("$map") bare_paint+=("$paint") bare_mem+=("$mem")
+    read -r map paint mem < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$work/pegrail")
+    bar_map+=("$map") bar_paint+=("$paint") bar_mem+=("$mem")
+  done
+  local a b
+  a=$(median "${bare_map[@]}") b=$(median "${bar_map[@]}")
+  echo "$1, median of $runs pairs: exec to mapped: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
+  a=$(median "${bare_paint[@]}") b=$(median "${bar_paint[@]}")
+  echo "$1, median of $runs pairs: exec to first complete paint: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
+  a=$(median "${bare_mem[@]}") b=$(median "${bar_mem[@]}")
+  echo "$1, median of $runs pairs: peak memory: bare window ${a} KiB, pegrail ${b} KiB, ratio $(ratio "$b" "$a")"
+}
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+startup "no window manager"
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+startup "openbox"
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+((soak_rounds == 0)) || bench/soak.sh "$bin" "$soak_rounds"

@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6svg6 libglib2.0-dev
-  libbenchmark-dev
+  libbenchmark-dev libx11-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers that the test command runs it under

@@ -167,8 +167,12 @@ launch_button_1() { xdotool mousemove $((left + 37)) $((top + 14)) click 1; }
 touch_edge() { xdotool mousemove 1 $((top + 13 + RANDOM % 5)); }
 
 # --- 200 rounds of hiding and coming back -------------------------------------------------------
+# Open descriptors of the bar: every round makes fresh native windows and every other one starts
+# a program, and none of that may leave a descriptor behind.
+descriptors() { find "/proc/$bar_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
 launches=0
 for ((round = 1; round <= rounds; round++)); do
+  ((round == 3)) && settled_descriptors=$(descriptors)
   if ((round % 2)); then hide_by_strip; else launch_button_1; launches=$((launches + 1)); fi
   wait_bar_at -287 "$top" "round $round, hiding"
   # Rest away from the edge, then touch it.
@@ -192,6 +196,9 @@ for ((round = 1; round <= rounds; round++)); do
 done
 wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
 step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
+wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors
+step "the bar holds $(descriptors) descriptors, as after round 2"
 
 # --- A real drop after a return lands on the button under it -----------------------------------
 "$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
@@ -262,6 +269,8 @@ for dialog in About:6 Help:7; do
 done
 
 # --- Exit saves the place the bar was given ---------------------------------------------------
+# The last dialog is modal: a click on the exit icon before it has closed would be refused.
+wait_for 5 "the Help dialog to close" bash -c "! xdotool search --onlyvisible --name '^Help\$' >/dev/null 2>&1"
 xdotool mousemove $((left + 276)) $((top + 12)) click 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] \
