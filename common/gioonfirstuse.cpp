@@ -51,12 +51,18 @@ Function* realFunction(const char* name)
 
 PASS_ON(g_app_info_get_all, (), ())
 PASS_ON(g_app_info_get_default_for_type, (const char* type, gboolean mustSupportUris), (type, mustSupportUris))
+PASS_ON(g_app_info_get_default_for_uri_scheme, (const char* scheme), (scheme))
 PASS_ON(g_app_info_get_executable, (GAppInfo * info), (info))
 PASS_ON(g_app_info_get_type, (), ())
 PASS_ON(g_app_info_launch_default_for_uri, (const char* uri, GAppLaunchContext* context, GError** error),
         (uri, context, error))
 PASS_ON(g_app_info_launch_uris, (GAppInfo * info, GList* uris, GAppLaunchContext* context, GError** error),
         (info, uris, context, error))
+PASS_ON(g_desktop_app_info_launch_uris_as_manager,
+        (GDesktopAppInfo * info, GList* uris, GAppLaunchContext* context, GSpawnFlags flags,
+         GSpawnChildSetupFunc setup, gpointer setupData, GDesktopAppLaunchCallback pidCallback,
+         gpointer pidCallbackData, GError** error),
+        (info, uris, context, flags, setup, setupData, pidCallback, pidCallbackData, error))
 PASS_ON(g_desktop_app_info_get_string, (GDesktopAppInfo * info, const char* key), (info, key))
 PASS_ON(g_desktop_app_info_get_type, (), ())
 PASS_ON(g_desktop_app_info_new_from_filename, (const char* filename), (filename))

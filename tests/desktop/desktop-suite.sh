@@ -17,13 +17,22 @@ if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
   for tool in Xvfb xdotool xwininfo xprop dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
   done
-  PEGRAIL_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
+  # never this script's output, which a test runner reads to its end.
+  transcript=$(mktemp /tmp/pegrail-desktop-transcript.XXXXXX)
+  status=0
+  PEGRAIL_IN_SESSION=1 dbus-run-session -- "$0" "$@" </dev/null >"$transcript" 2>&1 || status=$?
+  grep -v '^dbus-daemon\[' "$transcript" || true
+  rm -f "$transcript"
+  exit "$status"
 fi
 
 work=$(mktemp -d /tmp/pegrail-desktop.XXXXXX)
 pids=()
 cleanup() {
   local pid
+  # What the bus started for the window manager goes with it.
+  for pid in $(pgrep -P "$PPID" -x dbus-daemon); do pkill -P "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work"
@@ -172,7 +181,7 @@ touch_edge() { xdotool mousemove 1 $((top + 13 + RANDOM % 5)); }
 descriptors() { find "/proc/$bar_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
 launches=0
 for ((round = 1; round <= rounds; round++)); do
-  ((round == 3)) && settled_descriptors=$(descriptors)
+  ((round == 3 || (rounds < 3 && round == 1))) && settled_descriptors=$(descriptors)
   if ((round % 2)); then hide_by_strip; else launch_button_1; launches=$((launches + 1)); fi
   wait_bar_at -287 "$top" "round $round, hiding"
   # Rest away from the edge, then touch it.
