@@ -25,6 +25,7 @@ while [[ $# -gt 0 ]]; do
       case "${2:?--wm takes a window manager}" in
         kwin) packages+=(kwin-x11) ;;
         i3) packages+=(i3-wm) ;;
+        weston) packages+=(weston xwayland) ;;
         *) packages+=("$2") ;;
       esac
       shift ;;

@@ -2,7 +2,8 @@
 # The desktop suite: pegrail and sleep as a user meets them, on Xvfb under a real window manager,
 # driven by xdotool and checked with xwininfo, xprop and the settings file.
 # Usage: desktop-suite.sh WINDOW_MANAGER BIN_DIR
-#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm or i3
+#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston (a nested Wayland
+#   session whose XWayland display the programs use)
 #   PEGRAIL_DESKTOP_ROUNDS: hide/return rounds of the bar (200), PEGRAIL_SLEEP_ROUNDS: of sleep (50)
 set -euo pipefail
 
@@ -88,9 +89,22 @@ case "$wm" in
     printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
       'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
     i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
+  weston)
+    # A Wayland session: weston nested in the X server, the programs on its XWayland display.
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
+      --socket="pegrail-$display" >"$work/wm.log" 2>&1 & ;;
   *) echo "unknown window manager: $wm"; exit 2 ;;
 esac
 pids+=($!)
+if [[ "$wm" == weston ]]; then
+  xwayland_display() { grep -o 'xserver listening on display :[0-9]*' "$work/wm.log" | head -1 | grep -o ':[0-9]*'; }
+  wait_for 30 "weston's XWayland display" xwayland_display
+  export DISPLAY=$(xwayland_display)
+  unset WAYLAND_DISPLAY
+  step "weston runs nested; the programs use its XWayland display $DISPLAY"
+fi
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 30 "the window manager" wm_running
 sleep 1
@@ -169,6 +183,13 @@ if [[ "$wm" == i3 ]]; then
   step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"
   step "i3 runs with a configuration that floats windows frameless at their own size"
 fi
+check_drag=1 check_centre=1
+if [[ "$wm" == weston ]]; then
+  check_above=0 check_drag=0 check_centre=0
+  step "weston places the X clients' dialogs itself: the dialogs' centring check is left out under weston"
+  step "weston's X window manager keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under weston"
+  step "weston does not let an X client move its mapped window: the drag checks are left out under weston"
+fi
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
 
 hide_by_strip() { xdotool mousemove $((left + 288)) $((top + 13)) click 1; }
@@ -191,7 +212,7 @@ for ((round = 1; round <= rounds; round++)); do
   if ((check_above && round % 10 == 0)); then
     wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
   fi
-  if ((round % 10 == 0)); then
+  if ((check_drag && round % 10 == 0)); then
     # A drag of the position icon by an odd offset lands exactly there and is saved.
     dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
     xdotool mousemove $((left + 12)) $((top + 12)) mousedown 1
@@ -204,7 +225,7 @@ for ((round = 1; round <= rounds; round++)); do
   fi
 done
 wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
-step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+step "$rounds rounds of hiding and coming back, $launches launches, $((check_drag * rounds / 10)) drags: all exact"
 no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
 wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors
 step "the bar holds $(descriptors) descriptors, as after round 2"
@@ -258,7 +279,12 @@ dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that 
 # The desktop is the screen less the window manager's panels (_NET_WORKAREA), where it has any.
 read -r wx wy ww wh < <(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}') || true
 work_cx=$(( ${wx:-0} + ${ww:-1024} / 2 )) work_cy=$(( ${wy:-0} + ${wh:-768} / 2 ))
-for dialog in About:6 Help:7; do
+dialogs=(About:6 Help:7)
+if [[ "$wm" == weston ]]; then
+  dialogs=()
+  step "weston does not give the keyboard to the context menu of an X client: the dialog checks are left out under weston"
+fi
+for dialog in "${dialogs[@]}"; do
   title=${dialog%%:*} downs=${dialog##*:} first=""
   for ((opening = 1; opening <= 4; opening++)); do
     wait_for 5 "no $title dialog left open" bash -c "! xdotool search --onlyvisible --name '^$title\$' >/dev/null 2>&1"
@@ -268,7 +294,7 @@ for dialog in About:6 Help:7; do
     place=$(dialog_place "$title")
     read -r dx dy dw dh <<<"$place"
     centre_x=$((dx + dw / 2)) centre_y=$((dy + dh / 2))
-    ((centre_x >= work_cx - 1 && centre_x <= work_cx + 1 && centre_y >= work_cy - 1 && centre_y <= work_cy + 1)) \
+    ((!check_centre || centre_x >= work_cx - 1 && centre_x <= work_cx + 1 && centre_y >= work_cy - 1 && centre_y <= work_cy + 1)) \
       || fail "$title opening $opening: centred at $centre_x,$centre_y, not at the desktop's centre $work_cx,$work_cy ($place)"
     [[ -z "$first" || "$place" == "$first" ]] || fail "$title opening $opening at $place, the first at $first"
     first=$place
@@ -303,11 +329,21 @@ sleep 0.5
 read -r home_x home_y home_w home_h < <(geometry_of "$(sleep_window)")
 # Hidden, the window keeps the Top of its frame: the title bar's height above its client area.
 frame_top=$(xprop -id "$(sleep_window)" _NET_FRAME_EXTENTS 2>/dev/null | awk -F'[=,]' 'NF >= 4 {print $4 + 0}')
-hidden_y=$((home_y - ${frame_top:-0}))
+# Where the window manager names no frame extents, the first hiding shows the frame's Top, and
+# every later one must match it.
+hidden_y=""
+[[ -n "$frame_top" ]] && hidden_y=$((home_y - frame_top))
+sleep_hidden() {
+  local id x y; id=$(sleep_window) || return 1
+  read -r x y _ _ < <(geometry_of "$id")
+  [[ "$x" == -426 ]] || return 1
+  [[ -n "$hidden_y" ]] || hidden_y=$y
+  [[ "$y" == "$hidden_y" ]]
+}
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
 for ((round = 1; round <= sleep_rounds; round++)); do
   xdotool mousemove $((home_x + home_w - 8)) $((home_y + 100)) click 1
-  wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_at -426 "$hidden_y"
+  wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_hidden
   xdotool mousemove 500 $((home_y + 200))
   xdotool mousemove 1 $((home_y + 100 + RANDOM % 5))
   wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
