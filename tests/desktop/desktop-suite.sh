@@ -246,14 +246,19 @@ wait_bar_at "$left" "$top" "coming back before the drop"
 xdotool mousemove $((left + 27 + 48 + 10)) $((top + 14))
 sleep 0.3
 xdotool mousemove $((sx + 60)) $((sy + 30)) mousedown 1
+drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
+wait_for 10 "the drag to begin" drag_started
 sleep 0.2
 target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
 for i in 1 2 3 4 5 6 7 8; do
   xdotool mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
   sleep 0.05
 done
+# Two last moves over button 7, so that the bar has surely seen the drag over it.
 xdotool mousemove $((target_x + 1)) "$target_y"
-sleep 0.2
+sleep 0.3
+xdotool mousemove "$target_x" "$target_y"
+sleep 0.3
 xdotool mouseup 1
 box_window() { xdotool search --name '^pegrail$' 2>/dev/null | head -1; }
 wait_for 10 "the message box after the drop" box_window

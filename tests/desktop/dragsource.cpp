@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 class DragSource : public QLabel {
@@ -24,6 +26,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent*) override
     {
+        // The suite moves the pointer only once the drag has begun.
+        std::fputs("drag started\n", stdout);
+        std::fflush(stdout);
         auto* mime = new QMimeData;
         QList<QUrl> urls;
         for (const QString& file : files_)
