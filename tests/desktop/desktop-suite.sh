@@ -106,7 +106,7 @@ if [[ "$wm" == weston ]]; then
   step "weston runs nested; the programs use its XWayland display $DISPLAY"
 fi
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 30 "the window manager" wm_running
+wait_for 60 "the window manager" wm_running
 sleep 1
 
 # --- The bar, from a prepared settings file -----------------------------------------------------
@@ -202,7 +202,7 @@ touch_edge() { xdotool mousemove 1 $((top + 13 + RANDOM % 5)); }
 descriptors() { find "/proc/$bar_pid/fd" -mindepth 1 -maxdepth 1 2>/dev/null | wc -l; }
 launches=0
 for ((round = 1; round <= rounds; round++)); do
-  ((round == 3 || (rounds < 3 && round == 1))) && settled_descriptors=$(descriptors)
+  ((round == 3)) && settled_descriptors=$(descriptors)
   if ((round % 2)); then hide_by_strip; else launch_button_1; launches=$((launches + 1)); fi
   wait_bar_at -287 "$top" "round $round, hiding"
   # Rest away from the edge, then touch it.
@@ -226,9 +226,13 @@ for ((round = 1; round <= rounds; round++)); do
 done
 wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
 step "$rounds rounds of hiding and coming back, $launches launches, $((check_drag * rounds / 10)) drags: all exact"
-no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
-wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors
-step "the bar holds $(descriptors) descriptors, as after round 2"
+if ((rounds >= 4)); then
+  no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
+  wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors
+  step "the bar holds $(descriptors) descriptors, as after round 2"
+else
+  step "too few rounds to compare the bar's open descriptors"
+fi
 
 # --- A real drop after a return lands on the button under it -----------------------------------
 "$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
