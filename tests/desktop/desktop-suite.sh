@@ -72,32 +72,36 @@ mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 # Services that the bus starts for the window manager draw on this display too.
 dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME 2>/dev/null || true
-case "$wm" in
-  openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-  xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-  mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-  kwin) KDE_DEBUG=0 kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
-  fluxbox)
-    # No wallpaper: fluxbox's wallpaper tool would put up a message window of its own.
-    mkdir -p "$HOME/.fluxbox" && echo 'background: none' >"$HOME/.fluxbox/overlay"
-    printf 'session.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
-    fluxbox >"$work/wm.log" 2>&1 & ;;
-  icewm) icewm >"$work/wm.log" 2>&1 & ;;
-  i3)
-    # i3 tiles windows, frames floating ones and stretches them to 75x50 at least, whatever a
-    # window asks for: only the user's configuration lets the bar float frameless at its size.
-    printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
-      'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
-    i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
-  weston)
-    # A Wayland session: weston nested in the X server, the programs on its XWayland display.
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
-      --socket="pegrail-$display" >"$work/wm.log" 2>&1 & ;;
-  *) echo "unknown window manager: $wm"; exit 2 ;;
-esac
-pids+=($!)
+start_wm() {
+  case "$wm" in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    kwin) KDE_DEBUG=0 kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
+    fluxbox)
+      # No wallpaper: fluxbox's wallpaper tool would put up a message window of its own.
+      mkdir -p "$HOME/.fluxbox" && echo 'background: none' >"$HOME/.fluxbox/overlay"
+      printf 'session.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
+      fluxbox >"$work/wm.log" 2>&1 & ;;
+    icewm) icewm >"$work/wm.log" 2>&1 & ;;
+    i3)
+      # i3 tiles windows, frames floating ones and stretches them to 75x50 at least, whatever a
+      # window asks for: only the user's configuration lets the bar float frameless at its size.
+      printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
+        'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
+      i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
+    weston)
+      # A Wayland session: weston nested in the X server, the programs on its XWayland display.
+      export XDG_RUNTIME_DIR=$work/runtime
+      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+      weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
+        --socket="pegrail-$display" >"$work/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager: $wm"; exit 2 ;;
+  esac
+  wm_pid=$!
+  pids+=($wm_pid)
+}
+start_wm
 if [[ "$wm" == weston ]]; then
   xwayland_display() { grep -o 'xserver listening on display :[0-9]*' "$work/wm.log" | head -1 | grep -o ':[0-9]*'; }
   wait_for 30 "weston's XWayland display" xwayland_display
@@ -106,6 +110,14 @@ if [[ "$wm" == weston ]]; then
   step "weston runs nested; the programs use its XWayland display $DISPLAY"
 fi
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
+deadline=$((SECONDS + 45))
+until wm_running || ((SECONDS >= deadline)); do sleep 0.1; done
+if ! wm_running; then
+  step "the window manager did not come up in 45 s; starting it again (its log: $(tail -3 "$work/wm.log" | tr '\n' ' '))"
+  kill "$wm_pid" 2>/dev/null || true
+  start_wm
+fi
 wait_for 60 "the window manager" wm_running
 sleep 1
 
