@@ -261,8 +261,17 @@ wait_bar_at "$left" "$top" "coming back before the drop"
 # The mouse rests on button 3, then a file is dragged onto button 7.
 xdotool mousemove $((left + 27 + 48 + 10)) $((top + 14))
 sleep 0.3
-xdotool mousemove $((sx + 60)) $((sy + 30)) mousedown 1
+# A press may go to activating the drag source first (kwin): press again until the drag begins.
 drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
+for attempt in 1 2 3 4 5; do
+  xdotool windowactivate --sync "$source_id" 2>/dev/null || true
+  xdotool mousemove $((sx + 60)) $((sy + 30)) mousedown 1
+  deadline=$((SECONDS + 3))
+  until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
+  drag_started && break
+  xdotool mouseup 1
+  sleep 0.5
+done
 wait_for 10 "the drag to begin" drag_started
 sleep 0.2
 target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
