@@ -85,7 +85,9 @@ void Bar::createControls()
     connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
         runGuarded([this, global] { dragTo(global); });
     });
-    connect(positionIcon_, &ImageControl::mouseUp, this, [this] { runGuarded([this] { endDrag(); }); });
+    connect(positionIcon_, &ImageControl::mouseUp, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        runGuarded([this, global] { endDrag(global); });
+    });
 
     exitIcon_ = image(this, QStringLiteral("Image12"), QRect(269, 5, 16, 16));
     exitIcon_->setPixmap(Artwork::exitIcon(dpr));

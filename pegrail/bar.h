@@ -109,7 +109,7 @@ private:
     // Placement and visibility (bar_placement.cpp).
     void startDrag(QPoint globalPosition);
     void dragTo(QPoint globalPosition);
-    void endDrag();
+    void endDrag(QPoint globalPosition);
     void hideByStrip();
     void touchHideStrip();
     void chooseAlwaysOnTop();
@@ -153,6 +153,8 @@ private:
     // Dragging by the position icon: the pointer's offset from the bar's corner at the press.
     bool dragging_ = false;
     QPoint pressOffset_;
+    // The compositor carries the bar in this drag (a Wayland session).
+    bool compositorDrag_ = false;
     // The bar keeps its own place once a saved place was applied or it was hidden.
     bool designedPlacement_ = false;
     // Where the bar stands: in the window manager's care, or hidden at the edge outside it.

@@ -11,25 +11,12 @@
 #include "hint.h"
 #include "imagecontrol.h"
 #include "integertext.h"
+#include "screenplace.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWindow>
 
 #include <exception>
 #include <vector>
-
-namespace {
-
-QPoint centredPlace(QSize size)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    return screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
-}
-
-} // namespace
 
 void Bar::moveBarTo(int left, int top)
 {
@@ -40,7 +27,7 @@ void Bar::applySavedPlace(bool returning)
 {
     // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
     // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
-    const QPoint centre = centredPlace(size());
+    const QPoint centre = centredOnPrimaryScreen(size());
     QPoint place = placement_->target();
     const auto apply = [&](const char* key, int& coordinate, int centred) {
         const QString text = settings_.read(Section::Pos, key, Capacity::Pos);
@@ -92,18 +79,26 @@ void Bar::startDrag(QPoint globalPosition)
 {
     dragging_ = true;
     pressOffset_ = globalPosition - pos();
+    // A compositor that places the bar itself refuses its moves, but carries it when asked.
+    compositorDrag_ = compositorPlacesWindows() && windowHandle() && windowHandle()->startSystemMove();
 }
 
 void Bar::dragTo(QPoint globalPosition)
 {
     // The point of the icon that was pressed stays under the pointer.
-    if (dragging_)
+    if (dragging_ && !compositorDrag_)
         moveBarTo(globalPosition.x() - pressOffset_.x(), globalPosition.y() - pressOffset_.y());
 }
 
-void Bar::endDrag()
+void Bar::endDrag(QPoint globalPosition)
 {
+    // A compositor that carried the bar reports the release as the pointer comes back, and tells
+    // an X client nothing of the move: the bar stands with the pressed point under the pointer,
+    // and Qt learns so here.
+    if (dragging_ && compositorDrag_)
+        moveBarTo(globalPosition.x() - pressOffset_.x(), globalPosition.y() - pressOffset_.y());
     dragging_ = false;
+    compositorDrag_ = false;
     savePlace();
 }
 

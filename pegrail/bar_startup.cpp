@@ -187,10 +187,14 @@ void Bar::savePlaceOnClose()
     // without a second word.
     if (unreadableAtStart_ && !Profile::problemWith(settings_.path()).isEmpty())
         return;
-    if (x() > 1)
-        savePlace();
-    else
+    if (x() <= 1) {
         moveToSavedPlace();
+        return;
+    }
+    // Where the compositor places the bar itself, where it stands is none of the user's choice:
+    // only the user's drags save a place there.
+    if (!compositorPlacesWindows())
+        savePlace();
 }
 
 void Bar::closeEvent(QCloseEvent* event)

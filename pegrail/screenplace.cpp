@@ -19,3 +19,8 @@ QPoint centredOnPrimaryScreen(QSize size)
         return {};
     return screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
 }
+
+bool compositorPlacesWindows()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}

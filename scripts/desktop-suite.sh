@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the programs and runs the desktop suite under one window
-# manager: openbox, xfwm4, mutter, kwin, fluxbox, icewm or i3.
+# manager: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston or sway (nested Wayland
+# sessions).
 # Usage: scripts/desktop-suite.sh WINDOW_MANAGER [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -26,6 +26,7 @@ while [[ $# -gt 0 ]]; do
         kwin) packages+=(kwin-x11) ;;
         i3) packages+=(i3-wm) ;;
         weston) packages+=(weston xwayland) ;;
+        sway) packages+=(sway xwayland) ;;
         *) packages+=("$2") ;;
       esac
       shift ;;

@@ -2,8 +2,8 @@
 # The desktop suite: pegrail and sleep as a user meets them, on Xvfb under a real window manager,
 # driven by xdotool and checked with xwininfo, xprop and the settings file.
 # Usage: desktop-suite.sh WINDOW_MANAGER BIN_DIR
-#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston (a nested Wayland
-#   session whose XWayland display the programs use)
+#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston or sway (a nested
+#   Wayland session whose XWayland display the programs use; sway runs as nobody when run as root)
 #   PEGRAIL_DESKTOP_ROUNDS: hide/return rounds of the bar (200), PEGRAIL_SLEEP_ROUNDS: of sleep (50)
 set -euo pipefail
 
@@ -12,6 +12,11 @@ bin=$(realpath "${2:?folder of pegrail and sleep}")
 rounds=${PEGRAIL_DESKTOP_ROUNDS:-200}
 sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-50}
 here=$(dirname "$(realpath "$0")")
+
+# sway refuses to run as root: the whole suite runs as nobody then.
+if [[ "$wm" == sway && $EUID == 0 ]]; then
+  exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$(realpath "$0")" "$wm" "$bin"
+fi
 
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
@@ -43,7 +48,7 @@ trap 'status=$?; ((status == 0)) || echo "FAIL [$wm]: the suite stopped (status 
 step() { echo "[$wm] $*"; }
 fail() {
   echo "FAIL [$wm]: $*"
-  command -v import >/dev/null && import -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
+  command -v import >/dev/null && import -display "${outer:-$DISPLAY}" -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
     && echo "screenshot: /tmp/pegrail-desktop-$wm-failure.png"
   [[ -f "$work/bar.log" ]] && { echo "--- bar output"; tail -20 "$work/bar.log"; }
   exit 1
@@ -92,23 +97,44 @@ start_wm() {
       i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
     weston)
       # A Wayland session: weston nested in the X server, the programs on its XWayland display.
-      export XDG_RUNTIME_DIR=$work/runtime
+      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
       mkdir -p -m 700 "$XDG_RUNTIME_DIR"
       weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
-        --socket="pegrail-$display" >"$work/wm.log" 2>&1 & ;;
+        --socket="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 & ;;
+    sway)
+      # As weston. sway floats the windows frameless at their own size (as i3 does with the
+      # same lines) and centres them all: the drag source is put apart from the bar.
+      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
+      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+      printf '%s\n' 'xwayland force' 'floating_minimum_size -1 x -1' 'default_border none' \
+        'default_floating_border none' 'for_window [class=".*"] floating enable, border none' \
+        'for_window [title="^pegrail-drag-source$"] move position 40 40' >"$work/sway.conf"
+      WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 sway -V -c "$work/sway.conf" >"$work/wm.log" 2>&1 &
+      ;;
     *) echo "unknown window manager: $wm"; exit 2 ;;
   esac
   wm_pid=$!
   pids+=($wm_pid)
 }
 start_wm
-if [[ "$wm" == weston ]]; then
-  xwayland_display() { grep -o 'xserver listening on display :[0-9]*' "$work/wm.log" | head -1 | grep -o ':[0-9]*'; }
-  wait_for 30 "weston's XWayland display" xwayland_display
+# In a Wayland session the programs' X server is the compositor's XWayland; the outer one (outer)
+# gives the compositor its input.
+outer=""
+if [[ "$wm" == weston || "$wm" == sway ]]; then
+  xwayland_display() {
+    grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
+  }
+  wait_for 30 "$wm's XWayland display" xwayland_display
+  outer=$DISPLAY
   export DISPLAY=$(xwayland_display)
-  unset WAYLAND_DISPLAY
-  step "weston runs nested; the programs use its XWayland display $DISPLAY"
+  step "$wm runs nested; the programs use its XWayland display $DISPLAY in its Wayland session"
 fi
+# The pointer and the keyboard. In a Wayland session they are the outer X server's, which the
+# compositor takes for its own input, as a user's hands would be: input made up inside XWayland
+# would bypass the compositor, and then its idea of the buttons and XWayland's part.
+pointer() { DISPLAY=${outer:-$DISPLAY} xdotool "$@"; }
+keys() { DISPLAY=${outer:-$DISPLAY} xdotool key "$@"; }
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
 deadline=$((SECONDS + 45))
@@ -120,6 +146,9 @@ if ! wm_running; then
 fi
 wait_for 60 "the window manager" wm_running
 sleep 1
+# Nested weston follows the outer pointer's motion relative to where it was: the corner puts both
+# pointers at 0,0, and from then on they agree.
+[[ "$wm" != weston ]] || pointer mousemove 0 0
 
 # --- The bar, from a prepared settings file -----------------------------------------------------
 app=$work/app
@@ -186,6 +215,18 @@ above() { # the bar is kept above other windows, where the window manager has th
   xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
 }
 
+# Where the bar stands (left, top) and what the settings file holds (saved_left, saved_top).
+saved_left=$left saved_top=$top
+# sway puts every window of an X client where it likes: in the middle of the screen.
+if [[ "$wm" == sway ]]; then
+  wait_for 10 "the bar" bar_window
+  sleep 0.5
+  read -r left top width height < <(geometry_of "$(bar_window)")
+  [[ "$width $height" == "290 27" ]] || fail "the bar is ${width}x$height, not 290x27"
+  step "sway places the X clients' windows itself: the bar stands at $left,$top, not at its saved place $saved_left,$saved_top, and comes back there"
+fi
+# Where the bar stands when it comes back: its saved place, or where sway puts it.
+return_left=$left return_top=$top
 wait_bar_at "$left" "$top" "start-up"
 step "the bar stands at $left,$top"
 # i3 has no "above" state for its windows; everywhere else it must hold.
@@ -195,18 +236,29 @@ if [[ "$wm" == i3 ]]; then
   step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"
   step "i3 runs with a configuration that floats windows frameless at their own size"
 fi
-check_drag=1 check_centre=1
+check_centre=1
 if [[ "$wm" == weston ]]; then
-  check_above=0 check_drag=0 check_centre=0
+  check_above=0 check_centre=0
   step "weston places the X clients' dialogs itself: the dialogs' centring check is left out under weston"
   step "weston's X window manager keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under weston"
-  step "weston does not let an X client move its mapped window: the drag checks are left out under weston"
 fi
+if [[ "$wm" == sway ]]; then
+  check_above=0
+  step "sway keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under sway"
+fi
+[[ -z "$outer" ]] || step "$wm carries the bar when it is dragged: the drags are driven through the compositor"
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
 
-hide_by_strip() { xdotool mousemove $((left + 288)) $((top + 13)) click 1; }
-launch_button_1() { xdotool mousemove $((left + 37)) $((top + 14)) click 1; }
-touch_edge() { xdotool mousemove 1 $((top + 13 + RANDOM % 5)); }
+hide_by_strip() { pointer mousemove $((left + 288)) $((top + 13)) click 1; }
+launch_button_1() { pointer mousemove $((left + 37)) $((top + 14)) click 1; }
+touch_edge() { pointer mousemove 1 $((top + 13 + RANDOM % 5)); }
+drag_bar_by() { # drag_bar_by DX DY: press the position icon, move by DX,DY in steps, release
+  pointer mousemove $((left + 12)) $((top + 12)) mousedown 1
+  # A compositor begins to carry the bar once the press has reached it.
+  [[ -z "$outer" ]] || sleep 0.3
+  for i in 1 2 3 4 5 6 7 8; do pointer mousemove $((left + 12 + $1 * i / 8)) $((top + 12 + $2 * i / 8)); sleep 0.03; done
+  pointer mouseup 1
+}
 
 # --- 200 rounds of hiding and coming back -------------------------------------------------------
 # Open descriptors of the bar: every round makes fresh native windows and every other one starts
@@ -218,26 +270,26 @@ for ((round = 1; round <= rounds; round++)); do
   if ((round % 2)); then hide_by_strip; else launch_button_1; launches=$((launches + 1)); fi
   wait_bar_at -287 "$top" "round $round, hiding"
   # Rest away from the edge, then touch it.
-  xdotool mousemove 500 $((top + 120))
+  pointer mousemove 500 $((top + 120))
   touch_edge
+  left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "round $round, coming back"
   if ((check_above && round % 10 == 0)); then
     wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
   fi
-  if ((check_drag && round % 10 == 0)); then
+  if ((round % 10 == 0)); then
     # A drag of the position icon by an odd offset lands exactly there and is saved.
     dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
-    xdotool mousemove $((left + 12)) $((top + 12)) mousedown 1
-    for i in 1 2 3 4; do xdotool mousemove $((left + 12 + dx * i / 4)) $((top + 12 + dy * i / 4)); sleep 0.03; done
-    xdotool mouseup 1
-    left=$((left + dx)) top=$((top + dy))
+    drag_bar_by "$dx" "$dy"
+    left=$((left + dx)) top=$((top + dy)) saved_left=$((left)) saved_top=$((top))
+    [[ "$wm" == sway ]] || return_left=$left return_top=$top
     wait_bar_at "$left" "$top" "round $round, dragging by $dx,$dy"
     wait_for 5 "the dragged place saved ($left,$top)" \
       bash -c "[[ \"\$(awk -F= '/^Top=/{t=\$2} /^Left=/{l=\$2} END{print l\",\"t}' '$app/pegrail.INI')\" == '$left,$top' ]]"
   fi
 done
 wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
-step "$rounds rounds of hiding and coming back, $launches launches, $((check_drag * rounds / 10)) drags: all exact"
+step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
 if ((rounds >= 4)); then
   no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
   wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors
@@ -247,7 +299,7 @@ else
 fi
 
 # --- A real drop after a return lands on the button under it -----------------------------------
-"$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
+QT_QPA_PLATFORM=xcb "$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
 pids+=($!)
 source_window() { xdotool search --name '^pegrail-drag-source$' 2>/dev/null | head -1; }
 wait_for 10 "the drag source" source_window
@@ -257,39 +309,45 @@ read -r sx sy _ _ < <(geometry_of "$source_id")
 hide_by_strip
 wait_bar_at -287 "$top" "hiding before the drop"
 touch_edge
+left=$return_left top=$return_top
 wait_bar_at "$left" "$top" "coming back before the drop"
 # The mouse rests on button 3, then a file is dragged onto button 7.
-xdotool mousemove $((left + 27 + 48 + 10)) $((top + 14))
+pointer mousemove $((left + 27 + 48 + 10)) $((top + 14))
 sleep 0.3
 # A press may go to activating the drag source first (kwin): press again until the drag begins.
 drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
 for attempt in 1 2 3 4 5; do
-  xdotool windowactivate --sync "$source_id" 2>/dev/null || true
-  xdotool mousemove $((sx + 60)) $((sy + 30)) mousedown 1
+  timeout 5 xdotool windowactivate --sync "$source_id" 2>/dev/null || true
+  # The pointer rests on the source before the press: a compositor gives the press to the window
+  # that it has seen the pointer enter.
+  pointer mousemove $((sx + 60 + attempt)) $((sy + 30))
+  sleep 0.3
+  pointer mousedown 1
   deadline=$((SECONDS + 3))
   until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
   drag_started && break
-  xdotool mouseup 1
+  step "press $attempt on the drag source began no drag; pressing again"
+  pointer mouseup 1
   sleep 0.5
 done
 wait_for 10 "the drag to begin" drag_started
 sleep 0.2
 target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
 for i in 1 2 3 4 5 6 7 8; do
-  xdotool mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
+  pointer mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
   sleep 0.05
 done
 # Two last moves over button 7, so that the bar has surely seen the drag over it.
-xdotool mousemove $((target_x + 1)) "$target_y"
+pointer mousemove $((target_x + 1)) "$target_y"
 sleep 0.3
-xdotool mousemove "$target_x" "$target_y"
+pointer mousemove "$target_x" "$target_y"
 sleep 0.3
-xdotool mouseup 1
+pointer mouseup 1
 box_window() { xdotool search --name '^pegrail$' 2>/dev/null | head -1; }
 wait_for 10 "the message box after the drop" box_window
 box=$(box_window)
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key Return
+timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
+keys Return
 box_gone() { ! xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; }
 wait_for 10 "the message box to close" box_gone
 [[ "$(setting BUTTON_7 1)" == "$work/dropped file.txt" ]] || fail "the drop on button 7 stored '$(setting BUTTON_7 1)' (button 3 holds '$(setting BUTTON_3 1)')"
@@ -297,11 +355,11 @@ step "a real drop after a return landed on button 7"
 
 # --- Help and About open at the same place every time, centred on the screen ------------------
 open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
-  xdotool mousemove $((left + 27 + 24 * 4 + 10)) $((top + 14)) click 3
+  pointer mousemove $((left + 27 + 24 * 4 + 10)) $((top + 14)) click 3
   sleep 0.3
   local i
-  for ((i = 0; i < $1; i++)); do xdotool key Down; done
-  xdotool key Return
+  for ((i = 0; i < $1; i++)); do keys Down; done
+  keys Return
 }
 dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that title
   local id; id=$(viewable_window "^$1\$") && geometry_of "$id"
@@ -312,7 +370,7 @@ work_cx=$(( ${wx:-0} + ${ww:-1024} / 2 )) work_cy=$(( ${wy:-0} + ${wh:-768} / 2 
 dialogs=(About:6 Help:7)
 if [[ "$wm" == weston ]]; then
   dialogs=()
-  step "weston does not give the keyboard to the context menu of an X client: the dialog checks are left out under weston"
+  step "weston does not always give the keyboard to the context menu of an X client: the dialog checks are left out under weston"
 fi
 for dialog in "${dialogs[@]}"; do
   title=${dialog%%:*} downs=${dialog##*:} first=""
@@ -328,7 +386,7 @@ for dialog in "${dialogs[@]}"; do
       || fail "$title opening $opening: centred at $centre_x,$centre_y, not at the desktop's centre $work_cx,$work_cy ($place)"
     [[ -z "$first" || "$place" == "$first" ]] || fail "$title opening $opening at $place, the first at $first"
     first=$place
-    xdotool key Escape
+    keys Escape
   done
   step "$title opened 4 times at $first, centred"
 done
@@ -336,18 +394,22 @@ done
 # --- Exit saves the place the bar was given ---------------------------------------------------
 # The last dialog is modal: a click on the exit icon before it has closed would be refused.
 wait_for 5 "the Help dialog to close" bash -c "! xdotool search --onlyvisible --name '^Help\$' >/dev/null 2>&1"
-xdotool mousemove $((left + 276)) $((top + 12)) click 1
+pointer mousemove $((left + 276)) $((top + 12)) click 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
-[[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] \
-  || fail "exit saved $(setting POS Left),$(setting POS Top), not the bar's place $left,$top"
+[[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] \
+  || fail "exit saved $(setting POS Left),$(setting POS Top), not the bar's place $saved_left,$saved_top"
 "$app/pegrail" >>"$work/bar.log" 2>&1 &
 bar_pid=$!
 pids+=($bar_pid)
-wait_bar_at "$left" "$top" "the restart"
-xdotool mousemove $((left + 276)) $((top + 12)) click 1
+wait_bar_at "$return_left" "$return_top" "the restart"
+pointer mousemove $((return_left + 276)) $((return_top + 12)) click 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
-[[ "$(setting POS Left),$(setting POS Top)" == "$left,$top" ]] || fail "the place drifted at the restart"
-step "exit saved $left,$top; the restarted bar stood there and saved it again"
+[[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] || fail "the place drifted at the restart"
+if [[ -n "$outer" ]]; then
+  step "exit kept the saved place $saved_left,$saved_top; the restarted bar stood at $return_left,$return_top and kept it again"
+else
+  step "exit saved $saved_left,$saved_top; the restarted bar stood there and saved it again"
+fi
 
 # --- sleep hides and comes back ---------------------------------------------------------------
 "$app/sleep" >"$work/sleep.log" 2>&1 &
@@ -372,10 +434,10 @@ sleep_hidden() {
 }
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
 for ((round = 1; round <= sleep_rounds; round++)); do
-  xdotool mousemove $((home_x + home_w - 8)) $((home_y + 100)) click 1
+  pointer mousemove $((home_x + home_w - 8)) $((home_y + 100)) click 1
   wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_hidden
-  xdotool mousemove 500 $((home_y + 200))
-  xdotool mousemove 1 $((home_y + 100 + RANDOM % 5))
+  pointer mousemove 500 $((home_y + 200))
+  pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
   wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done

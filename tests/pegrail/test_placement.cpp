@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace BarDriver;
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void hiddenBarComesBackCentredOnMissingOrBadCoordinates();
     void barDraggedToLeftEdgeCountsAsHidden();
     void stayOnTopCommands();
+    void waylandSessionSavesOnlyDrags();
 };
 
 void TestPlacement::dragByPositionIcon_data()
@@ -170,6 +172,28 @@ void TestPlacement::stayOnTopCommands()
     dragAndDrop(bar, {temp.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n")}, {buttonCentre(2)});
     QTRY_COMPARE(driver.seen().size(), 2);
     QCOMPARE(driver.texts().last(), QStringLiteral("The Program was Setup in Position 2."));
+}
+
+void TestPlacement::waylandSessionSavesOnlyDrags()
+{
+    // A Wayland compositor puts the bar where it likes (sway centres it): closing must not take
+    // that for the user's place. Without a compositor to carry it, the bar drags itself.
+    qputenv("WAYLAND_DISPLAY", "wayland-test");
+    const auto restore = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
+    TempSettings temp;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QWidget* icon = control(bar, "Image11");
+    QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseMove(icon, QPoint(14, 9));
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(14, 9));
+    QCOMPARE(bar.pos(), QPoint(150, 255));
+    QCOMPARE(pos(temp, "Left"), QByteArray("150"));
+    bar.move(367, 370);
+    const QByteArray before = temp.content();
+    bar.close();
+    QCOMPARE(temp.content(), before);
 }
 
 PEGRAIL_TEST_MAIN(TestPlacement)
