@@ -23,21 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "soak: $*"; command -v import >/dev/null && import -window root /tmp/pegrail-soak-failure.png 2>/dev/null; [[ -f "$work/bar.log" ]] && tail -5 "$work/bar.log"; exit 1; }
-wait_for() { # wait_for SECONDS WHAT COMMAND...
-  local seconds=$1 what=$2; shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.02
-  done
-}
+source "$(dirname "$(realpath "$0")")/../tests/desktop/xsession.sh"
 
-display=$((50 + RANDOM % 400))
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-wait_for 10 "the X server" xdpyinfo
+start_xvfb /dev/null
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY

@@ -20,7 +20,7 @@ fi
 
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
-  for tool in Xvfb xdotool xwininfo xprop dbus-run-session; do
+  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
   done
   # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
@@ -53,24 +53,11 @@ fail() {
   [[ -f "$work/bar.log" ]] && { echo "--- bar output"; tail -20 "$work/bar.log"; }
   exit 1
 }
-# wait_for SECONDS DESCRIPTION COMMAND...: polls until the command succeeds.
-wait_for() {
-  local seconds=$1 what=$2; shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.02
-  done
-}
+source "$here/xsession.sh"
 
 # --- X server and window manager --------------------------------------------------------------
-display=$((50 + RANDOM % 400))
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 "the X server" xdpyinfo >/dev/null 2>&1 || true
-wait_for 10 "the X server" xprop -root >/dev/null 2>&1 || true
+start_xvfb "$work/xvfb.log"
+display=${DISPLAY#:}
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
