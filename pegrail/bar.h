@@ -150,8 +150,10 @@ private:
 
     // Marks of the button the mouse last moved over since the last handled drop.
     std::array<int, ButtonCount> hoverFlags_{};
-    // Dragging by the position icon: the pointer's offset from the bar's corner at the press.
+    // Dragging by the position icon: the bar's place and the pointer's offset from its corner
+    // at the press.
     bool dragging_ = false;
+    QPoint dragOrigin_;
     QPoint pressOffset_;
     // The compositor carries the bar in this drag (a Wayland session).
     bool compositorDrag_ = false;

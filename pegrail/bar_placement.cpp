@@ -78,6 +78,7 @@ void Bar::hideAtEdge()
 void Bar::startDrag(QPoint globalPosition)
 {
     dragging_ = true;
+    dragOrigin_ = pos();
     pressOffset_ = globalPosition - pos();
     // A compositor that places the bar itself refuses its moves, but carries it when asked.
     compositorDrag_ = compositorPlacesWindows() && windowHandle() && windowHandle()->startSystemMove();
@@ -92,10 +93,11 @@ void Bar::dragTo(QPoint globalPosition)
 
 void Bar::endDrag(QPoint globalPosition)
 {
-    // A compositor that carried the bar reports the release as the pointer comes back, and tells
-    // an X client nothing of the move: the bar stands with the pressed point under the pointer,
-    // and Qt learns so here.
-    if (dragging_ && compositorDrag_)
+    // A compositor that carried the bar reports the release as the pointer comes back. Some tell
+    // the window where it went (sway, the X window managers of GNOME and KDE); weston tells
+    // nothing, and there the bar stands with the pressed point under the pointer, which Qt
+    // learns here.
+    if (dragging_ && compositorDrag_ && pos() == dragOrigin_)
         moveBarTo(globalPosition.x() - pressOffset_.x(), globalPosition.y() - pressOffset_.y());
     dragging_ = false;
     compositorDrag_ = false;
