@@ -121,6 +121,15 @@ fi
 # would bypass the compositor, and then its idea of the buttons and XWayland's part.
 pointer() { DISPLAY=${outer:-$DISPLAY} xdotool "$@"; }
 keys() { DISPLAY=${outer:-$DISPLAY} xdotool key "$@"; }
+# click_at X Y BUTTON. sway now and then loses a press that follows the pointer's arrival on a
+# window at once: in a Wayland session the pointer comes to rest there first.
+click_at() {
+  if [[ -n "$outer" ]]; then
+    pointer mousemove $(($1 - 1)) "$2"
+    sleep 0.2
+  fi
+  pointer mousemove "$1" "$2" click "$3"
+}
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
@@ -236,10 +245,14 @@ fi
 [[ -z "$outer" ]] || step "$wm carries the bar when it is dragged: the drags are driven through the compositor"
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
 
-hide_by_strip() { pointer mousemove $((left + 288)) $((top + 13)) click 1; }
-launch_button_1() { pointer mousemove $((left + 37)) $((top + 14)) click 1; }
+hide_by_strip() { click_at $((left + 288)) $((top + 13)) 1; }
+launch_button_1() { click_at $((left + 37)) $((top + 14)) 1; }
 touch_edge() { pointer mousemove 1 $((top + 13 + RANDOM % 5)); }
 drag_bar_by() { # drag_bar_by DX DY: press the position icon, move by DX,DY in steps, release
+  if [[ -n "$outer" ]]; then
+    pointer mousemove $((left + 11)) $((top + 12))
+    sleep 0.2
+  fi
   pointer mousemove $((left + 12)) $((top + 12)) mousedown 1
   # A compositor begins to carry the bar once the press has reached it.
   [[ -z "$outer" ]] || sleep 0.3
@@ -342,7 +355,7 @@ step "a real drop after a return landed on button 7"
 
 # --- Help and About open at the same place every time, centred on the screen ------------------
 open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
-  pointer mousemove $((left + 27 + 24 * 4 + 10)) $((top + 14)) click 3
+  click_at $((left + 27 + 24 * 4 + 10)) $((top + 14)) 3
   sleep 0.3
   local i
   for ((i = 0; i < $1; i++)); do keys Down; done
@@ -381,7 +394,7 @@ done
 # --- Exit saves the place the bar was given ---------------------------------------------------
 # The last dialog is modal: a click on the exit icon before it has closed would be refused.
 wait_for 5 "the Help dialog to close" bash -c "! xdotool search --onlyvisible --name '^Help\$' >/dev/null 2>&1"
-pointer mousemove $((left + 276)) $((top + 12)) click 1
+click_at $((left + 276)) $((top + 12)) 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] \
   || fail "exit saved $(setting POS Left),$(setting POS Top), not the bar's place $saved_left,$saved_top"
@@ -389,7 +402,7 @@ wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 bar_pid=$!
 pids+=($bar_pid)
 wait_bar_at "$return_left" "$return_top" "the restart"
-pointer mousemove $((return_left + 276)) $((return_top + 12)) click 1
+click_at $((return_left + 276)) $((return_top + 12)) 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] || fail "the place drifted at the restart"
 if [[ -n "$outer" ]]; then
@@ -421,7 +434,7 @@ sleep_hidden() {
 }
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
 for ((round = 1; round <= sleep_rounds; round++)); do
-  pointer mousemove $((home_x + home_w - 8)) $((home_y + 100)) click 1
+  click_at $((home_x + home_w - 8)) $((home_y + 100)) 1
   wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_hidden
   pointer mousemove 500 $((home_y + 200))
   pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
