@@ -118,18 +118,17 @@ if [[ "$wm" == weston || "$wm" == sway ]]; then
 fi
 # The pointer and the keyboard. In a Wayland session they are the outer X server's, which the
 # compositor takes for its own input, as a user's hands would be: input made up inside XWayland
-# would bypass the compositor, and then its idea of the buttons and XWayland's part.
+# would bypass the compositor, and then the two disagree about the buttons.
 pointer() { DISPLAY=${outer:-$DISPLAY} xdotool "$@"; }
 keys() { DISPLAY=${outer:-$DISPLAY} xdotool key "$@"; }
-# click_at X Y BUTTON. sway now and then loses a press that follows the pointer's arrival on a
-# window at once: in a Wayland session the pointer comes to rest there first.
-click_at() {
-  if [[ -n "$outer" ]]; then
-    pointer mousemove $(($1 - 1)) "$2"
-    sleep 0.2
-  fi
-  pointer mousemove "$1" "$2" click "$3"
+# rest_before X Y: sway now and then loses a press that follows the pointer's arrival on a
+# window at once, so in a Wayland session the pointer comes to rest beside X,Y first.
+rest_before() {
+  [[ -z "$outer" ]] && return
+  pointer mousemove $(($1 - 1)) "$2"
+  sleep 0.2
 }
+click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # click_at X Y BUTTON
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
@@ -249,10 +248,7 @@ hide_by_strip() { click_at $((left + 288)) $((top + 13)) 1; }
 launch_button_1() { click_at $((left + 37)) $((top + 14)) 1; }
 touch_edge() { pointer mousemove 1 $((top + 13 + RANDOM % 5)); }
 drag_bar_by() { # drag_bar_by DX DY: press the position icon, move by DX,DY in steps, release
-  if [[ -n "$outer" ]]; then
-    pointer mousemove $((left + 11)) $((top + 12))
-    sleep 0.2
-  fi
+  rest_before $((left + 12)) $((top + 12))
   pointer mousemove $((left + 12)) $((top + 12)) mousedown 1
   # A compositor begins to carry the bar once the press has reached it.
   [[ -z "$outer" ]] || sleep 0.3
@@ -281,7 +277,7 @@ for ((round = 1; round <= rounds; round++)); do
     # A drag of the position icon by an odd offset lands exactly there and is saved.
     dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
     drag_bar_by "$dx" "$dy"
-    left=$((left + dx)) top=$((top + dy)) saved_left=$((left)) saved_top=$((top))
+    left=$((left + dx)) top=$((top + dy)) saved_left=$left saved_top=$top
     [[ "$wm" == sway ]] || return_left=$left return_top=$top
     wait_bar_at "$left" "$top" "round $round, dragging by $dx,$dy"
     wait_for 5 "the dragged place saved ($left,$top)" \
