@@ -9,7 +9,7 @@ ConversionError::ConversionError(const QString& message)
 {
 }
 
-int StrToInt(const QString& text)
+int integerFromText(const QString& text)
 {
     const auto fail = [&]() -> int {
         throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));

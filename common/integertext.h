@@ -12,4 +12,4 @@ public:
 
 // A decimal integer with an optional sign that fits 32 bits; anything else raises
 // ConversionError "'<text>' is not a valid integer value".
-int StrToInt(const QString& text);
+int integerFromText(const QString& text);

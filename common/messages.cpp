@@ -22,12 +22,12 @@ void showMessage(const QString& text)
     box.exec();
 }
 
-int askYesNo(const QString& text, const QString& caption)
+Answer askYesNo(const QString& text, const QString& caption)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, ownerWindow());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes ? IdYes : IdNo;
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 QString withFullStop(const QString& text)

@@ -7,15 +7,15 @@ class QWidget;
 // The message boxes of both programs. Each is modal and returns when the user closes it.
 namespace Messages {
 
-inline constexpr int IdYes = 6;
-inline constexpr int IdNo = 7;
+// The answer to a question; the numbers are those a Yes/No box has always returned.
+enum class Answer { Yes = 6, No = 7 };
 
 // A text with one OK button and no icon, titled with the application title.
 void showMessage(const QString& text);
 
 // A question with Yes and No, the question icon and Yes as the default button.
-// Returns IdYes or IdNo (closing the box counts as No).
-int askYesNo(const QString& text, const QString& caption);
+// Closing the box counts as No.
+Answer askYesNo(const QString& text, const QString& caption);
 
 // An error with the critical icon, titled with the application title; a full stop is added
 // when the text does not end with one.

@@ -132,7 +132,7 @@ private:
     void deleteGroupIcon();
 
     // Colours (bar_colors.cpp).
-    bool pickColor(TColor& chosen);
+    bool pickColor(StoredColor& chosen);
     void colorAllButtons();
     void colorSingleButton();
     void colorTable();

@@ -3,7 +3,7 @@
 
 #include <QColorDialog>
 
-bool Bar::pickColor(TColor& chosen)
+bool Bar::pickColor(StoredColor& chosen)
 {
     if (!colorDialog_) {
         colorDialog_ = new QColorDialog(this);
@@ -15,16 +15,16 @@ bool Bar::pickColor(TColor& chosen)
     if (colorDialog_->exec() != QDialog::Accepted)
         return false;
     lastColor_ = colorDialog_->selectedColor();
-    chosen = fromQColor(lastColor_);
+    chosen = storedColor(lastColor_);
     return true;
 }
 
 void Bar::colorAllButtons()
 {
-    TColor chosen = 0;
+    StoredColor chosen = 0;
     if (!pickColor(chosen))
         return;
-    settings_.write(Section::Color, Key::Buttons, ColorToString(chosen));
+    settings_.write(Section::Color, Key::Buttons, colorText(chosen));
     // The all-buttons colour wins on every button, after a restart too.
     for (int b = 1; b <= ButtonCount; ++b)
         settings_.write(Section::SingleColor, Key::number(b), QByteArray());
@@ -39,20 +39,20 @@ void Bar::colorSingleButton()
     const int b = menuButton();
     if (b == 0)
         return;
-    TColor chosen = 0;
+    StoredColor chosen = 0;
     if (!pickColor(chosen))
         return;
-    const QString text = ColorToString(chosen);
+    const QString text = colorText(chosen);
     settings_.write(Section::SingleColor, Key::number(b), text);
     paintPanel(b, text);
 }
 
 void Bar::colorTable()
 {
-    TColor chosen = 0;
+    StoredColor chosen = 0;
     if (!pickColor(chosen))
         return;
-    settings_.write(Section::Color, Key::Table, ColorToString(chosen));
+    settings_.write(Section::Color, Key::Table, colorText(chosen));
     const QString stored = settings_.read(Section::Color, Key::Table, Capacity::Color);
     if (stored.size() > 2)
         paintTable(stored);
@@ -60,7 +60,7 @@ void Bar::colorTable()
 
 void Bar::restoreDefaultColors()
 {
-    const QString face = ColorToString(ClBtnFace);
+    const QString face = colorText(ButtonFaceColor);
     for (int b = 1; b <= ButtonCount; ++b) {
         settings_.write(Section::SingleColor, Key::number(b), face);
         paintPanel(b, face);

@@ -83,7 +83,7 @@ void Bar::deleteGroupIcon()
         return;
 
     const QString question = QStringLiteral("Are you sure you want to Delete the Group Icon for Button %1?").arg(b);
-    if (Messages::askYesNo(question, QStringLiteral("Delete Group Icon?")) != Messages::IdYes)
+    if (Messages::askYesNo(question, QStringLiteral("Delete Group Icon?")) != Messages::Answer::Yes)
         return;
 
     settings_.write(Section::Icon, Key::number(b), QByteArray());

@@ -38,7 +38,7 @@ void Bar::applySavedPlace(bool returning)
         }
         designedPlacement_ = true;
         try {
-            coordinate = StrToInt(text);
+            coordinate = integerFromText(text);
         } catch (const ConversionError&) {
             if (returning)
                 coordinate = centred;

@@ -98,7 +98,7 @@ void Bar::applyColors()
 
 void Bar::paintPanel(int b, const QString& colorText)
 {
-    const TColor color = StringToColor(colorText);
+    const StoredColor color = colorFromText(colorText);
     QPalette palette = buttonPanel(b)->palette();
     palette.setColor(QPalette::Window, paintColor(color, palette));
     buttonPanel(b)->setPalette(palette);
@@ -107,7 +107,7 @@ void Bar::paintPanel(int b, const QString& colorText)
 void Bar::paintTable(const QString& colorText)
 {
     // The panels carry a colour of their own from the start, so this never reaches them.
-    const TColor color = StringToColor(colorText);
+    const StoredColor color = colorFromText(colorText);
     QPalette own = palette();
     own.setColor(QPalette::Window, paintColor(color, own));
     setPalette(own);

@@ -13,17 +13,17 @@ namespace {
 
 struct NamedColor {
     const char* name;
-    TColor value;
+    StoredColor value;
 };
 
-constexpr TColor rgb(int r, int g, int b)
+constexpr StoredColor rgb(int r, int g, int b)
 {
-    return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+    return StoredColor(r) | (StoredColor(g) << 8) | (StoredColor(b) << 16);
 }
 
-constexpr TColor system(int index)
+constexpr StoredColor system(int index)
 {
-    return 0x80000000u + TColor(index);
+    return 0x80000000u + StoredColor(index);
 }
 
 // In the order of the colour-name table: sixteen RGB colours, 25 system colours, clNone.
@@ -69,7 +69,7 @@ constexpr std::array<NamedColor, 42> NamedColors{{
     {"cl3DLight", system(22)},
     {"clInfoText", system(23)},
     {"clInfoBk", system(24)},
-    {"clNone", ClNone},
+    {"clNone", NoColor},
 }};
 
 struct PaletteRole {
@@ -108,12 +108,12 @@ constexpr std::array<PaletteRole, 25> SystemRoles{{
 
 } // namespace
 
-TColor rgbColor(int red, int green, int blue)
+StoredColor rgbColor(int red, int green, int blue)
 {
     return rgb(red, green, blue);
 }
 
-QString ColorToString(TColor color)
+QString colorText(StoredColor color)
 {
     for (const NamedColor& named : NamedColors)
         if (named.value == color)
@@ -121,7 +121,7 @@ QString ColorToString(TColor color)
     return QStringLiteral("$%1").arg(color, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-TColor StringToColor(const QString& text)
+StoredColor colorFromText(const QString& text)
 {
     for (const NamedColor& named : NamedColors)
         if (text.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
@@ -133,18 +133,18 @@ TColor StringToColor(const QString& text)
         const bool onlyHex = !digits.isEmpty() && digits.size() <= 8
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0); });
         if (ok && onlyHex)
-            return TColor(value);
+            return StoredColor(value);
         throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));
     }
-    return TColor(quint32(StrToInt(text)));
+    return StoredColor(quint32(integerFromText(text)));
 }
 
-QColor paintColor(TColor color, const QPalette& palette)
+QColor paintColor(StoredColor color, const QPalette& palette)
 {
-    if (color == ClNone)
+    if (color == NoColor)
         return Qt::transparent;
     if ((color & 0xFF000000u) == 0x80000000u) {
-        const TColor index = color & 0x00FFFFFFu;
+        const StoredColor index = color & 0x00FFFFFFu;
         if (index < SystemRoles.size())
             return palette.color(SystemRoles[index].group, SystemRoles[index].role);
         return Qt::black;
@@ -152,7 +152,7 @@ QColor paintColor(TColor color, const QPalette& palette)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-TColor fromQColor(const QColor& color)
+StoredColor storedColor(const QColor& color)
 {
     return rgb(color.red(), color.green(), color.blue());
 }

@@ -34,7 +34,7 @@ void SleepWindow::putToSleep()
         return;
     }
     // Text that is not a number raises the conversion error, which the error box shows.
-    const int minutes = StrToInt(minutesEdit_->text());
+    const int minutes = integerFromText(minutesEdit_->text());
     if (minutes < 0 || minutes > MaxMinutes) {
         Messages::showMessage(minutesRangeText());
         minutesEdit_->setFocus();
@@ -64,7 +64,7 @@ void SleepWindow::closeEvent(QCloseEvent* event)
 
 void SleepWindow::askToClose()
 {
-    if (Messages::askYesNo(QString::fromLatin1(CloseQuestion), QString::fromLatin1(CloseCaption)) == Messages::IdYes)
+    if (Messages::askYesNo(QString::fromLatin1(CloseQuestion), QString::fromLatin1(CloseCaption)) == Messages::Answer::Yes)
         close();
 }
 

@@ -27,8 +27,8 @@ void TestColorText::writes_data()
     QTest::newRow("named RGB") << quint32(rgbColor(255, 0, 0)) << "clRed";
     QTest::newRow("white") << quint32(rgbColor(255, 255, 255)) << "clWhite";
     QTest::newRow("other RGB, blue first") << quint32(rgbColor(64, 128, 255)) << "$00FF8040";
-    QTest::newRow("button face") << quint32(ClBtnFace) << "clBtnFace";
-    QTest::newRow("none") << quint32(ClNone) << "clNone";
+    QTest::newRow("button face") << quint32(ButtonFaceColor) << "clBtnFace";
+    QTest::newRow("none") << quint32(NoColor) << "clNone";
     QTest::newRow("unnamed system index") << quint32(0x80000019) << "$80000019";
 }
 
@@ -36,7 +36,7 @@ void TestColorText::writes()
 {
     QFETCH(quint32, color);
     QFETCH(QString, text);
-    QCOMPARE(ColorToString(color), text);
+    QCOMPARE(colorText(color), text);
 }
 
 void TestColorText::reads_data()
@@ -47,22 +47,22 @@ void TestColorText::reads_data()
     QTest::newRow("hex") << "$00FF8040" << quint32(rgbColor(64, 128, 255));
     QTest::newRow("short hex") << "$ff" << quint32(rgbColor(255, 0, 0));
     QTest::newRow("decimal") << "255" << quint32(rgbColor(255, 0, 0));
-    QTest::newRow("negative decimal") << "-2147483633" << quint32(ClBtnFace);
-    QTest::newRow("system name") << "clbtnface" << quint32(ClBtnFace);
+    QTest::newRow("negative decimal") << "-2147483633" << quint32(ButtonFaceColor);
+    QTest::newRow("system name") << "clbtnface" << quint32(ButtonFaceColor);
 }
 
 void TestColorText::reads()
 {
     QFETCH(QString, text);
     QFETCH(quint32, color);
-    QCOMPARE(StringToColor(text), color);
+    QCOMPARE(colorFromText(text), color);
 }
 
 void TestColorText::roundTripsEveryName()
 {
-    for (TColor c : {rgbColor(0, 0, 0), rgbColor(128, 0, 0), rgbColor(192, 192, 192), rgbColor(0, 255, 255),
-                     TColor(0x80000000), TColor(0x80000018), ClNone, rgbColor(1, 2, 3)})
-        QCOMPARE(StringToColor(ColorToString(c)), c);
+    for (StoredColor c : {rgbColor(0, 0, 0), rgbColor(128, 0, 0), rgbColor(192, 192, 192), rgbColor(0, 255, 255),
+                     StoredColor(0x80000000), StoredColor(0x80000018), NoColor, rgbColor(1, 2, 3)})
+        QCOMPARE(colorFromText(colorText(c)), c);
 }
 
 void TestColorText::refuses_data()
@@ -83,7 +83,7 @@ void TestColorText::refuses()
     QFETCH(QString, text);
     QFETCH(QString, message);
     try {
-        StringToColor(text);
+        colorFromText(text);
         QFAIL("no error");
     } catch (const ConversionError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
@@ -114,11 +114,11 @@ void TestColorText::integers()
     QFETCH(bool, valid);
     QFETCH(int, value);
     if (valid) {
-        QCOMPARE(StrToInt(text), value);
+        QCOMPARE(integerFromText(text), value);
         return;
     }
     try {
-        StrToInt(text);
+        integerFromText(text);
         QFAIL("no error");
     } catch (const ConversionError& error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
@@ -129,7 +129,7 @@ void TestColorText::paintsSystemColoursFromThePalette()
 {
     QPalette palette;
     palette.setColor(QPalette::Button, QColor(1, 2, 3));
-    QCOMPARE(paintColor(ClBtnFace, palette), QColor(1, 2, 3));
+    QCOMPARE(paintColor(ButtonFaceColor, palette), QColor(1, 2, 3));
     QCOMPARE(paintColor(rgbColor(64, 128, 255), palette), QColor(64, 128, 255));
 }
 
