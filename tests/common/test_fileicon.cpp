@@ -1,11 +1,11 @@
 #include "fileicon.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -14,14 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-}
 
 QImage filled(QSize size, QColor colour)
 {

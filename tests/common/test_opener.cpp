@@ -4,6 +4,7 @@
 #include "opener.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -19,21 +20,6 @@ struct Launch {
     QStringList arguments;
     QString folder;
 };
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-}
-
-QByteArray shellQuoted(const QString& text)
-{
-    QByteArray quoted = QFile::encodeName(text);
-    quoted.replace('\'', "'\\''");
-    return '\'' + quoted + '\'';
-}
 
 } // namespace
 

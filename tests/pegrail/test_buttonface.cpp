@@ -5,6 +5,7 @@
 #include "dialogdriver.h"
 #include "fileicon.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
@@ -23,13 +24,6 @@ void writePicture(const QString& path, int side, QColor colour)
     QImage picture(side, side, QImage::Format_ARGB32);
     picture.fill(colour);
     QVERIFY2(picture.save(path, "PNG"), qPrintable(path));
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
 }
 
 // How many pixels of the painted face, in device pixels, have exactly this colour.

@@ -6,6 +6,7 @@
 #include "profile.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
@@ -45,13 +46,6 @@ QStringList startedInOrder()
     return lines;
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
 } // namespace
 
 class TestLaunch : public QObject {
@@ -78,8 +72,7 @@ void TestLaunch::initTestCase()
     logPath = home_.filePath(QStringLiteral("started.log"));
     TestDesktop desktop(home_.path());
     const QString viewer = home_.filePath(QStringLiteral("viewer.sh"));
-    writeFile(viewer, loggingScript("viewer"));
-    QFile::setPermissions(viewer, QFile::permissions(viewer) | QFileDevice::ExeOwner);
+    writeExecutable(viewer, loggingScript("viewer"));
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-viewer"), viewer, QStringLiteral("%f"),
                                   {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
 }

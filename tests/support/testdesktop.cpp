@@ -1,19 +1,8 @@
 #include "testdesktop.h"
 
-#include <QDir>
+#include "testfiles.h"
+
 #include <QFile>
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(content);
-}
-
-} // namespace
 
 TestDesktop::TestDesktop(const QString& folder)
     : folder_(folder)
