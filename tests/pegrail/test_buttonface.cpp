@@ -9,22 +9,12 @@
 #include "testmain.h"
 #include "bar.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 
 using namespace BarDriver;
 
 namespace {
-
-void writePicture(const QString& path, int side, QColor colour)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage picture(side, side, QImage::Format_ARGB32);
-    picture.fill(colour);
-    QVERIFY2(picture.save(path, "PNG"), qPrintable(path));
-}
 
 // How many pixels of the painted face, in device pixels, have exactly this colour.
 int pixelsOf(const QImage& face, QColor colour)
@@ -55,12 +45,12 @@ void TestButtonFace::initTestCase()
     // A theme icon of our own with 16, 32 and 64 pixel pictures of different colours, so that
     // the picture drawn tells which size was used; and a desktop entry showing it.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath(QStringLiteral("data"))));
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), 16, Qt::red);
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), 32, Qt::blue);
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), 64, Qt::yellow);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), QSize(16, 16), Qt::red);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), QSize(32, 32), Qt::blue);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), QSize(64, 64), Qt::yellow);
     entry_ = root_.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry_, "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
-    writePicture(root_.filePath(QStringLiteral("group.png")), 64, Qt::green);
+    writePicture(root_.filePath(QStringLiteral("group.png")), QSize(64, 64), Qt::green);
     setUpIconThemes();
 }
 

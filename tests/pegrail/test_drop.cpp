@@ -4,6 +4,7 @@
 #include "hint.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
@@ -172,10 +173,8 @@ void TestDrop::fullButton()
 void TestDrop::groupIconIsLeftAlone()
 {
     TempSettings temp;
-    QPixmap picture(16, 16);
-    picture.fill(Qt::blue);
-    picture.save(temp.filePath(QStringLiteral("g.png")));
-    temp.setContent("[ICON]\n9=" + temp.filePath(QStringLiteral("g.png")).toUtf8() + "\n[HINT]\n9=Games\n");
+    const QString group = writePicture(temp.filePath(QStringLiteral("g.png")), QSize(16, 16), Qt::blue);
+    temp.setContent("[ICON]\n9=" + group.toUtf8() + "\n[HINT]\n9=Games\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
     bar.showBar();

@@ -4,6 +4,7 @@
 #include "hint.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 #include "groupnamedialog.h"
@@ -33,15 +34,6 @@ QPixmap picture(const Bar& bar, int b)
 QString value(const TempSettings& temp, const char* section, int key)
 {
     return QString::fromUtf8(Profile::read(temp.settingsPath(), section, QByteArray::number(key), Profile::Whole));
-}
-
-QString writePicture(const TempSettings& temp, const QString& name, Qt::GlobalColor color)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(color);
-    const QString path = temp.filePath(name);
-    pixmap.save(path);
-    return path;
 }
 
 // Answers the picture dialog with a file, as the user picks it.
@@ -89,8 +81,8 @@ private Q_SLOTS:
 void TestGroupIcon::groupIconStoresPictureAndName()
 {
     TempSettings temp;
-    const QString red = writePicture(temp, QStringLiteral("red.png"), Qt::red);
-    const QString blue = writePicture(temp, QStringLiteral("blue.bmp"), Qt::blue);
+    const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
+    const QString blue = writePicture(temp.filePath(QStringLiteral("blue.bmp")), QSize(32, 32), Qt::blue);
     Bar bar(temp.programPath());
     bar.show();
 
@@ -174,7 +166,7 @@ void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
 void TestGroupIcon::cancelledDialogsWriteNothing()
 {
     TempSettings temp;
-    const QString red = writePicture(temp, QStringLiteral("red.png"), Qt::red);
+    const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
     temp.setContent("[ICON]\n5=" + red.toUtf8() + "\n[HINT]\n5=Games\n");
     Bar bar(temp.programPath());
     bar.show();
@@ -213,7 +205,7 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     if (position1 == QLatin1String("<program>"))
         position1 = program;
-    const QString red = writePicture(temp, QStringLiteral("red.png"), Qt::red);
+    const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
     const QByteArray key = QByteArray::number(button);
     QByteArray content = "[BUTTON_" + key + "]\n1=" + position1.toUtf8() + "\n";
     if (grouped)

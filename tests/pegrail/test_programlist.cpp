@@ -4,6 +4,7 @@
 #include "hint.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPixmap>
 
 namespace {
 
@@ -174,10 +174,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     QByteArray content = "[BUTTON_2]\n1=" + program.toUtf8() + "\n2=/opt/second\n";
     if (groupIcon) {
-        QPixmap picture(32, 32);
-        picture.fill(Qt::red);
-        const QString path = temp.filePath(QStringLiteral("group.png"));
-        QVERIFY(picture.save(path, "PNG"));
+        const QString path = writePicture(temp.filePath(QStringLiteral("group.png")), QSize(32, 32), Qt::red);
         content += "[ICON]\n2=" + path.toUtf8() + "\n[HINT]\n2=Tools\n";
     }
     temp.setContent(content);

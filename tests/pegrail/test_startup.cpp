@@ -4,6 +4,7 @@
 #include "profile.h"
 #include "settings.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
@@ -46,15 +47,6 @@ bool hasPicture(const Bar& bar, int b)
 QColor panelColor(const Bar& bar, int b)
 {
     return control(bar, QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
-}
-
-QString writePng(const TempSettings& temp, const QString& name)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::red);
-    const QString path = temp.filePath(name);
-    pixmap.save(path, "PNG");
-    return path;
 }
 
 void set(const TempSettings& temp, const char* section, const QByteArray& key, const QString& value)
@@ -154,7 +146,7 @@ void TestStartup::buttonFaces()
 {
     TempSettings temp;
     temp.setContent("");
-    const QString picture = writePng(temp, QStringLiteral("group.png"));
+    const QString picture = writePicture(temp.filePath(QStringLiteral("group.png")), QSize(32, 32), Qt::red);
     const QString program = temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
     // 1: group icon and a program: the group wins. 2: group icon with an empty hint.
     // 3: a program in position 1. 4: position 1 empty, position 2 set.

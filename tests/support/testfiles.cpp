@@ -3,8 +3,10 @@
 
 #include "filenames.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 #include <fcntl.h>
@@ -66,6 +68,20 @@ void writeFile(const QString& path, const QByteArray& content, std::source_locat
 void writeExecutable(const QString& path, const QByteArray& content, std::source_location caller)
 {
     writeWithMode(path, content, 0755, caller);
+}
+
+QString writePicture(const QString& path, QSize size, QColor colour, std::source_location caller)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.save(&buffer, QFileInfo(path).suffix().toLatin1().constData()))
+        writeWithMode(path, bytes, 0644, caller);
+    else
+        fail(path, QStringLiteral("no picture of that format"), caller);
+    return path;
 }
 
 QByteArray shellQuoted(const QString& text)

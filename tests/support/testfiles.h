@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <source_location>
@@ -14,6 +16,9 @@ void writeFile(const QString& path, const QByteArray& content,
                std::source_location caller = std::source_location::current());
 // The same, and its owner, group and others may run it.
 void writeExecutable(const QString& path, const QByteArray& content,
+                     std::source_location caller = std::source_location::current());
+// A picture of one colour in the format its suffix names ("png", "bmp", ...). Returns the path.
+QString writePicture(const QString& path, QSize size, QColor colour,
                      std::source_location caller = std::source_location::current());
 
 // The text as one word of a shell script, whatever bytes it holds: in single quotes.
