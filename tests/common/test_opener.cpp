@@ -2,6 +2,7 @@
 #include "dialogdriver.h"
 #include "filenames.h"
 #include "opener.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
 #include "testfiles.h"
@@ -12,19 +13,8 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
-
-// What one start of the logging script saw.
-struct Launch {
-    QString program;
-    QStringList arguments;
-    QString folder;
-};
-
-} // namespace
-
 // The programs run detached: wait until exactly one start of the logging script is logged.
-#define WAIT_FOR_ONE_LAUNCH() QTRY_COMPARE_WITH_TIMEOUT(launches().size(), 1, 20000)
+#define WAIT_FOR_ONE_LAUNCH() QTRY_COMPARE_WITH_TIMEOUT(log_.starts().size(), 1, 20000)
 
 class TestOpener : public QObject {
     Q_OBJECT
@@ -49,52 +39,16 @@ private Q_SLOTS:
 
 private:
     QString path(const QString& name) const { return root_.filePath(name); }
-    QByteArray loggerBody() const;
-    QList<Launch> launches() const;
 
     TempSettings root_;
+    StartLog log_{root_.filePath(QStringLiteral("log"))};
     QString logger_;
 };
-
-QByteArray TestOpener::loggerBody() const
-{
-    // One record per start, fields ended by NUL, so that a newline in a name survives.
-    return "#!/bin/sh\n"
-           "{ printf 'program=%s\\0' \"$0\"\n"
-           "  for a in \"$@\"; do printf 'arg=%s\\0' \"$a\"; done\n"
-           "  printf 'folder=%s\\0end\\0' \"$(pwd)\"\n"
-           "} >> "
-        + shellQuoted(path(QStringLiteral("log"))) + "\n";
-}
-
-QList<Launch> TestOpener::launches() const
-{
-    QFile file(path(QStringLiteral("log")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<Launch> result;
-    Launch current;
-    const QList<QByteArray> fields = file.readAll().split('\0');
-    for (const QByteArray& field : fields) {
-        const QString text = QFile::decodeName(field);
-        if (text.startsWith(QLatin1String("program=")))
-            current.program = text.mid(8);
-        else if (text.startsWith(QLatin1String("arg=")))
-            current.arguments.append(text.mid(4));
-        else if (text.startsWith(QLatin1String("folder=")))
-            current.folder = text.mid(7);
-        else if (text == QLatin1String("end")) {
-            result.append(current);
-            current = {};
-        }
-    }
-    return result;
-}
 
 void TestOpener::initTestCase()
 {
     TestDesktop desktop(root_.folder());
-    logger_ = root_.writeScript(QStringLiteral("logger"), loggerBody());
+    logger_ = log_.writeScript(path(QStringLiteral("logger")));
     // Shell scripts by name too: a system editor registered for them (vim) would otherwise win
     // over the one for plain text, their parent type.
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), logger_, QStringLiteral("%f"),
@@ -111,7 +65,7 @@ void TestOpener::initTestCase()
 
 void TestOpener::init()
 {
-    QFile::remove(path(QStringLiteral("log")));
+    log_.clear();
 }
 
 void TestOpener::runsProgramWithWordsInFolder_data()
@@ -145,7 +99,7 @@ void TestOpener::runsProgramWithWordsInFolder()
     DialogDriver driver;
     QVERIFY(openFile(logger_, parameters, folder));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch launch = launches().first();
+    const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, arguments);
     QCOMPARE(launch.folder, expectedFolder);
@@ -172,7 +126,7 @@ void TestOpener::bareNameIsNotLookedUpOnPath()
     QVERIFY(QFile::copy(logger_, local));
     QVERIFY(openFile(QStringLiteral("pegrail-probe")));
     WAIT_FOR_ONE_LAUNCH();
-    QCOMPARE(launches().first().program, local);
+    QCOMPARE(log_.starts().first().program, local);
     QCOMPARE(driver.seen().size(), 1);
 }
 
@@ -199,17 +153,17 @@ void TestOpener::strangeNamesReachProgramWhole()
     writeFile(document, "text\n");
     QVERIFY(openFile(document, QString(), work));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch opened = launches().first();
+    const Start opened = log_.starts().first();
     QCOMPARE(opened.program, logger_);
     QCOMPARE(opened.arguments, QStringList{document});
     QCOMPARE(opened.folder, work);
 
     // As a program, run itself.
     init();
-    const QString program = root_.writeScript(name, loggerBody());
+    const QString program = log_.writeScript(path(name));
     QVERIFY(openFile(program, QStringLiteral("x"), work));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch ran = launches().first();
+    const Start ran = log_.starts().first();
     QCOMPARE(ran.program, program);
     QCOMPARE(ran.arguments, QStringList{QStringLiteral("x")});
 
@@ -246,7 +200,7 @@ void TestOpener::opensWithDefaultApplication()
     DialogDriver driver;
     QVERIFY(openFile(target, QStringLiteral("ignored"), path(QStringLiteral("work"))));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch launch = launches().first();
+    const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{argument});
     QCOMPARE(launch.folder, path(QStringLiteral("work")));
@@ -278,7 +232,7 @@ void TestOpener::launchesDesktopEntry()
     DialogDriver driver;
     QVERIFY(openFile(entry, QStringLiteral("ignored"), path(QStringLiteral("work"))));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch launch = launches().first();
+    const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--entry"), entry, QStringLiteral("two words"), QStringLiteral("My Launcher")}));
     QCOMPARE(launch.folder, expectedFolder);
@@ -293,7 +247,7 @@ void TestOpener::opensAsGivenType()
     DialogDriver driver;
     QVERIFY(openFileAs(blob, QStringLiteral("text/plain")));
     WAIT_FOR_ONE_LAUNCH();
-    const Launch launch = launches().first();
+    const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{blob});
     QVERIFY(driver.seen().isEmpty());
@@ -309,7 +263,7 @@ void TestOpener::openingElsewhereNeverMovesTheCaller()
     openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work"))}));
     const QString caller = path(QStringLiteral("caller"));
     QStringList seenFolders;
-    for (int round = 0; round < 20000 && launches().size() < Count; ++round) {
+    for (int round = 0; round < 20000 && log_.starts().size() < Count; ++round) {
         for (int look = 0; look < 200; ++look) {
             const QString now = currentFolderText();
             if (now != caller && !seenFolders.contains(now))
@@ -317,8 +271,8 @@ void TestOpener::openingElsewhereNeverMovesTheCaller()
         }
         QTest::qWait(1);
     }
-    QCOMPARE(launches().size(), Count);
-    QCOMPARE(launches().last().folder, path(QStringLiteral("work")));
+    QCOMPARE(log_.starts().size(), Count);
+    QCOMPARE(log_.starts().last().folder, path(QStringLiteral("work")));
     QCOMPARE(seenFolders, QStringList());
 }
 

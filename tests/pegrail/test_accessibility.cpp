@@ -2,6 +2,7 @@
 // and a press action that does what a left click does; the named position and exit icons.
 #include "bardriver.h"
 #include "dialogdriver.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testmain.h"
 #include "bar.h"
@@ -98,8 +99,8 @@ void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
 void TestAccessibility::pressActionLaunchesAndHides()
 {
     TempSettings temp;
-    const QString log = temp.filePath(QStringLiteral("started.log"));
-    const QString program = temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\necho started > '" + QFile::encodeName(log) + "'\n");
+    StartLog log(temp.filePath(QStringLiteral("started.log")));
+    const QString program = log.writeScript(temp.filePath(QStringLiteral("tool.sh")));
     temp.setContent("[BUTTON_6]\n1=" + QFile::encodeName(program) + "\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
@@ -109,7 +110,7 @@ void TestAccessibility::pressActionLaunchesAndHides()
     QCOMPARE(button->text(QAccessible::Description), program);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(bar.x(), Bar::HiddenLeft);
-    QTRY_VERIFY(QFile::exists(log));
+    QTRY_COMPARE(log.starts().size(), 1);
     QVERIFY(driver.seen().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "dialogdriver.h"
 #include "homepage.h"
 #include "profile.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
 #include "testmain.h"
@@ -12,39 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-
-namespace {
-
-QByteArray shellQuoted(const QString& text)
-{
-    QByteArray quoted = QFile::encodeName(text);
-    quoted.replace('\'', "'\\''");
-    return '\'' + quoted + '\'';
-}
-
-// A script that appends one line per start to a log: its own path, then each argument,
-// separated by tabs.
-QByteArray loggerBody(const QString& log)
-{
-    return "#!/bin/sh\n"
-           "{ printf '%s' \"$0\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> "
-        + shellQuoted(log) + "\n";
-}
-
-// The starts a log recorded: each one the program and its arguments.
-QList<QStringList> starts(const QString& log)
-{
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> result;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty())
-            result.append(QFile::decodeName(line).split(QLatin1Char('\t')));
-    return result;
-}
-
-} // namespace
 
 class TestCommands : public QObject {
     Q_OBJECT
@@ -60,6 +28,8 @@ private:
     QString path(const QString& name) const { return root_.filePath(name); }
 
     TempSettings root_;
+    StartLog editorLog_{path(QStringLiteral("editor.log"))};
+    StartLog browserLog_{path(QStringLiteral("browser.log"))};
 };
 
 void TestCommands::initTestCase()
@@ -67,8 +37,8 @@ void TestCommands::initTestCase()
     // Closing a bar must not end the test's event loops.
     QApplication::setQuitOnLastWindowClosed(false);
     TestDesktop desktop(root_.folder());
-    const QString editor = root_.writeScript(QStringLiteral("editor"), loggerBody(path(QStringLiteral("editor.log"))));
-    const QString browser = root_.writeScript(QStringLiteral("browser"), loggerBody(path(QStringLiteral("browser.log"))));
+    const QString editor = editorLog_.writeScript(path(QStringLiteral("editor")));
+    const QString browser = browserLog_.writeScript(path(QStringLiteral("browser")));
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-editor"), editor, QStringLiteral("%f"),
                                   {QStringLiteral("text/plain")});
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-browser"), browser, QStringLiteral("%u"),
@@ -85,17 +55,16 @@ void TestCommands::editOpensTheSettingsInTheTextEditor()
 
     DialogDriver driver;
     BarDriver::runMenuCommand(bar, 1, "Edit1");
-    const QString log = path(QStringLiteral("editor.log"));
-    QTRY_COMPARE_WITH_TIMEOUT(starts(log).size(), 1, 20000);
-    QCOMPARE(starts(log).first().mid(1), QStringList{folder + QStringLiteral("/pegrail.INI")});
+    QTRY_COMPARE_WITH_TIMEOUT(editorLog_.starts().size(), 1, 20000);
+    QCOMPARE(editorLog_.starts().first().arguments, QStringList{folder + QStringLiteral("/pegrail.INI")});
     QVERIFY(driver.seen().isEmpty());
 }
 
 void TestCommands::sleepStartsTheSleepBesideTheBar()
 {
     TempSettings temp;
-    const QString log = temp.filePath(QStringLiteral("sleep.log"));
-    const QString sleep = temp.writeScript(QStringLiteral("sleep"), loggerBody(log));
+    StartLog log(temp.filePath(QStringLiteral("sleep.log")));
+    const QString sleep = log.writeScript(temp.filePath(QStringLiteral("sleep")));
     Bar bar(temp.programPath());
     bar.show();
 
@@ -108,9 +77,11 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
     QDir::setCurrent(previous);
 
     // Two independent starts, each without arguments.
-    QTRY_COMPARE_WITH_TIMEOUT(starts(log).size(), 2, 20000);
-    QCOMPARE(starts(log).at(0), QStringList{sleep});
-    QCOMPARE(starts(log).at(1), QStringList{sleep});
+    QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 2, 20000);
+    for (const Start& start : log.starts()) {
+        QCOMPARE(start.program, sleep);
+        QCOMPARE(start.arguments, QStringList());
+    }
     QVERIFY(driver.seen().isEmpty());
 }
 
@@ -132,9 +103,8 @@ void TestCommands::helpBannerOpensTheHomePage()
     BarDriver::runMenuCommand(bar, 1, "Help1");
     QVERIFY(stillOpen);
 
-    const QString log = path(QStringLiteral("browser.log"));
-    QTRY_COMPARE_WITH_TIMEOUT(starts(log).size(), 1, 20000);
-    QCOMPARE(starts(log).first().mid(1), QStringList{QString::fromLatin1(HomePageUrl)});
+    QTRY_COMPARE_WITH_TIMEOUT(browserLog_.starts().size(), 1, 20000);
+    QCOMPARE(browserLog_.starts().first().arguments, QStringList{QString::fromLatin1(HomePageUrl)});
     QCOMPARE(QString::fromLatin1(HomePageUrl), QStringLiteral("https://pegrail.sourceforge.io/"));
 }
 

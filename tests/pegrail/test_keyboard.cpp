@@ -4,6 +4,7 @@
 #include "bardriver.h"
 #include "dialogdriver.h"
 #include "profile.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testmain.h"
 #include "bar.h"
@@ -24,6 +25,7 @@ namespace {
 struct KeyboardFixture {
     TempSettings temp;
     DialogDriver driver;
+    StartLog log{temp.filePath(QStringLiteral("started.log"))};
     std::unique_ptr<Bar> bar;
 
     explicit KeyboardFixture(const QByteArray& settings = {})
@@ -47,12 +49,10 @@ struct KeyboardFixture {
     {
         return Profile::read(temp.settingsPath(), "BUTTON_" + QByteArray::number(b), QByteArray::number(p), 0);
     }
-    QString logPath() const { return temp.filePath(QStringLiteral("started.log")); }
     // A program that notes that it was started.
-    QByteArray loggingProgram(const QString& name) const
+    QByteArray loggingProgram(const QString& name)
     {
-        return QFile::encodeName(temp.writeScript(
-            name, "#!/bin/sh\necho " + name.toUtf8() + " >> '" + QFile::encodeName(logPath()) + "'\n"));
+        return QFile::encodeName(log.writeScript(temp.filePath(name)));
     }
 };
 
@@ -150,7 +150,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(key);
     QCOMPARE(f.bar->x(), Bar::HiddenLeft);
-    QTRY_COMPARE(QFile::exists(f.logPath()) ? QFile(f.logPath()).size() : 0, qint64(qstrlen("first\nsecond\n")));
+    QTRY_COMPARE(namesOf(f.log.startsInOrder()), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QVERIFY(!f.bar->popupMenu()->isVisible());
     QVERIFY(f.driver.seen().isEmpty());
 }

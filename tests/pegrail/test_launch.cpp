@@ -4,6 +4,7 @@
 #include "dialogdriver.h"
 #include "filenames.h"
 #include "profile.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testdesktop.h"
 #include "testfiles.h"
@@ -15,38 +16,7 @@
 #include <QFrame>
 #include <QMenu>
 
-#include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
-
 using namespace BarDriver;
-
-namespace {
-
-// Where every started program writes "<pid> <name> <argument> <working folder>".
-QString logPath;
-
-QByteArray loggingScript(const QByteArray& name)
-{
-    return "#!/bin/sh\necho \"$$ " + name + " $1 $(pwd)\" >> '" + QFile::encodeName(logPath) + "'\n";
-}
-
-// The lines of the log in the order their programs were started (by process number).
-QStringList startedInOrder()
-{
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    std::sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
-        return a.section(QLatin1Char(' '), 0, 0).toLongLong() < b.section(QLatin1Char(' '), 0, 0).toLongLong();
-    });
-    for (QString& line : lines)
-        line = line.section(QLatin1Char(' '), 1);
-    return lines;
-}
-
-} // namespace
 
 class TestLaunch : public QObject {
     Q_OBJECT
@@ -63,32 +33,32 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir home_;
+    // Every program that the tests start logs here.
+    StartLog log_{home_.filePath(QStringLiteral("started.log"))};
 };
 
 void TestLaunch::initTestCase()
 {
     // A test-only default application for text and folders, before anything of GIO runs.
     QVERIFY(home_.isValid());
-    logPath = home_.filePath(QStringLiteral("started.log"));
     TestDesktop desktop(home_.path());
-    const QString viewer = home_.filePath(QStringLiteral("viewer.sh"));
-    writeExecutable(viewer, loggingScript("viewer"));
+    const QString viewer = log_.writeScript(home_.filePath(QStringLiteral("viewer.sh")), QStringLiteral("viewer"));
     desktop.addDefaultApplication(QStringLiteral("pegrail-test-viewer"), viewer, QStringLiteral("%f"),
                                   {QStringLiteral("text/plain"), QStringLiteral("inode/directory")});
 }
 
 void TestLaunch::init()
 {
-    QFile::remove(logPath);
+    log_.clear();
 }
 
 void TestLaunch::opensPositionsInOrderInTheirFolders()
 {
     TempSettings temp;
     QVERIFY(QDir(temp.folder()).mkdir(QStringLiteral("sub")));
-    const QString a = temp.writeScript(QStringLiteral("a.sh"), loggingScript("a"));
-    const QString c = temp.writeScript(QStringLiteral("sub/c.sh"), loggingScript("c"));
-    const QString f = temp.writeScript(QStringLiteral("f.sh"), loggingScript("f"));
+    const QString a = log_.writeScript(temp.filePath(QStringLiteral("a.sh")), QStringLiteral("a"));
+    const QString c = log_.writeScript(temp.filePath(QStringLiteral("sub/c.sh")), QStringLiteral("c"));
+    const QString f = log_.writeScript(temp.filePath(QStringLiteral("f.sh")), QStringLiteral("f"));
     temp.setContent("[BUTTON_4]\n1=" + a.toUtf8() + "\n2=x\n3=" + c.toUtf8() + "\n4=\n5=ab\n6=" + f.toUtf8() + "\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
@@ -97,10 +67,10 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     const int top = bar.y();
     QTest::mouseClick(control(bar, "Image4"), Qt::LeftButton);
     QTRY_COMPARE(bar.pos(), QPoint(-287, top));
-    QTRY_COMPARE(startedInOrder().size(), 3);
-    QCOMPARE(startedInOrder(), (QStringList{QStringLiteral("a  ") + temp.folder(),
-                                            QStringLiteral("c  ") + temp.folder() + QStringLiteral("/sub"),
-                                            QStringLiteral("f  ") + temp.folder()}));
+    QTRY_COMPARE(log_.starts().size(), 3);
+    QCOMPARE(summariesOf(log_.startsInOrder()), (QStringList{QStringLiteral("a() in ") + temp.folder(),
+                                                             QStringLiteral("c() in ") + temp.folder() + QStringLiteral("/sub"),
+                                                             QStringLiteral("f() in ") + temp.folder()}));
     QVERIFY(driver.seen().isEmpty());
 
     // An empty button opens nothing and still hides the bar.
@@ -118,7 +88,7 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
     const QString document = temp.filePath(QStringLiteral("docs/notes.txt"));
     writeFile(document, "some notes\n");
     const QString folder = temp.filePath(QStringLiteral("docs/"));
-    const QString entryTool = temp.writeScript(QStringLiteral("entry.sh"), loggingScript("entry"));
+    const QString entryTool = log_.writeScript(temp.filePath(QStringLiteral("entry.sh")), QStringLiteral("entry"));
     const QString entry = temp.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry, "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + QFile::encodeName(entryTool) +
                          " --flag\nPath=/tmp\n");
@@ -127,10 +97,11 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
     Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image2"), Qt::LeftButton);
-    QTRY_COMPARE(startedInOrder().size(), 3);
-    QCOMPARE(startedInOrder(), (QStringList{QStringLiteral("viewer ") + document + QLatin1Char(' ') + temp.folder() + QStringLiteral("/docs"),
-                                            QStringLiteral("viewer ") + temp.folder() + QStringLiteral("/docs ") + temp.folder() + QStringLiteral("/docs"),
-                                            QStringLiteral("entry --flag /tmp")}));
+    QTRY_COMPARE(log_.starts().size(), 3);
+    const QString docs = temp.folder() + QStringLiteral("/docs");
+    QCOMPARE(summariesOf(log_.startsInOrder()), (QStringList{QStringLiteral("viewer(") + document + QStringLiteral(") in ") + docs,
+                                                             QStringLiteral("viewer(") + docs + QStringLiteral(") in ") + docs,
+                                                             QStringLiteral("entry(--flag) in /tmp")}));
     QVERIFY(driver.seen().isEmpty());
 }
 
@@ -138,13 +109,13 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
 {
     TempSettings temp;
     const QString missing = temp.filePath(QStringLiteral("gone.sh"));
-    const QString b = temp.writeScript(QStringLiteral("b.sh"), loggingScript("b"));
+    const QString b = log_.writeScript(temp.filePath(QStringLiteral("b.sh")), QStringLiteral("b"));
     temp.setContent("[BUTTON_1]\n1=" + missing.toUtf8() + "\n2=" + b.toUtf8() + "\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
-    QTRY_COMPARE(startedInOrder(), QStringList{QStringLiteral("b  ") + temp.folder()});
+    QTRY_COMPARE(summariesOf(log_.starts()), QStringList{QStringLiteral("b() in ") + temp.folder()});
     QTRY_COMPARE(driver.seen().size(), 1);
     QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
     QVERIFY2(driver.seen()[0].text.contains(missing), qPrintable(driver.seen()[0].text));
@@ -155,13 +126,14 @@ void TestLaunch::hostileNamesReachTheProgramWhole()
 {
     TempSettings temp;
     const QString name = QStringLiteral("-x $(touch pwned) 'q\" ;b.sh");
-    const QString tool = temp.writeScript(name, "#!/bin/sh\necho \"$$ $0\" >> '" + QFile::encodeName(logPath) + "'\n");
+    const QString tool = log_.writeScript(temp.filePath(name));
     temp.setContent("[BUTTON_3]\n1=" + tool.toUtf8() + "\n");
     DialogDriver driver;
     Bar bar(temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image3"), Qt::LeftButton);
-    QTRY_COMPARE(startedInOrder(), QStringList{tool});
+    QTRY_COMPARE(log_.starts().size(), 1);
+    QCOMPARE(log_.starts().first().program, tool);
     QVERIFY(!QFile::exists(temp.filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
     QVERIFY(driver.seen().isEmpty());
@@ -181,16 +153,8 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
     QFETCH(QByteArray, name);
     TempSettings temp;
     const QByteArray folder = fileNameBytes(temp.folder());
-    const auto writeLogger = [&](const QByteArray& file, const QByteArray& said) {
-        const QByteArray path = folder + '/' + file;
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
-        QVERIFY(fd >= 0);
-        const QByteArray body = loggingScript(said);
-        QCOMPARE(::write(fd, body.constData(), size_t(body.size())), ssize_t(body.size()));
-        ::close(fd);
-    };
-    writeLogger(name, "dropped");
-    writeLogger("tool.sh", "twin");
+    log_.writeScript(fileNameText(folder + '/' + name), QStringLiteral("dropped"));
+    log_.writeScript(temp.filePath(QStringLiteral("tool.sh")), QStringLiteral("twin"));
     DialogDriver driver;
     Bar bar(temp.programPath());
     bar.showBar();
@@ -200,14 +164,14 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
     QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("The Program was Setup in Position 1.")});
     QCOMPARE(Profile::read(temp.settingsPath(), "BUTTON_1", "1", Profile::Whole), folder + '/' + name);
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
-    QTRY_COMPARE(startedInOrder().size(), 1);
-    QVERIFY2(startedInOrder().first().startsWith(QLatin1String("dropped ")), qPrintable(startedInOrder().first()));
+    QTRY_COMPARE(log_.starts().size(), 1);
+    QCOMPARE(log_.starts().first().name, QStringLiteral("dropped"));
 }
 
 void TestLaunch::pressLowersAndRightClickOpensNothing()
 {
     TempSettings temp;
-    const QString a = temp.writeScript(QStringLiteral("a.sh"), loggingScript("a"));
+    const QString a = log_.writeScript(temp.filePath(QStringLiteral("a.sh")), QStringLiteral("a"));
     temp.setContent("[BUTTON_5]\n1=" + a.toUtf8() + "\n[POS]\nTop=20\nLeft=30\n");
     Bar bar(temp.programPath());
     bar.showBar();
@@ -228,9 +192,9 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QCOMPARE(bar.pos(), QPoint(30, 20));
         bar.popupMenu()->close();
     }
-    QTRY_COMPARE(startedInOrder().size(), 1);
+    QTRY_COMPARE(log_.starts().size(), 1);
     QTest::qWait(100);
-    QCOMPARE(startedInOrder().size(), 1);
+    QCOMPARE(log_.starts().size(), 1);
 }
 
 PEGRAIL_TEST_MAIN(TestLaunch)

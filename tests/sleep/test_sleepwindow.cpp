@@ -2,6 +2,7 @@
 // the real open dialog, and real launches of a small logging script.
 #include "dialogdriver.h"
 #include "launchtimer.h"
+#include "startlog.h"
 #include "tempsettings.h"
 #include "testmain.h"
 #include "sleepwindow.h"
@@ -19,18 +20,6 @@
 
 namespace {
 
-// A script that writes its arguments, one a line, and then its working directory to a log.
-// The log appears whole, so a test that sees it sees all of it.
-QString writeLogger(const TempSettings& temp, const QString& name, const QString& logPath)
-{
-    const QByteArray log = QFile::encodeName(logPath);
-    return temp.writeScript(name, "#!/bin/sh\n"
-                                  ": > '" + log + ".part'\n"
-                                  "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log + ".part'; done\n"
-                                  "printf 'cwd=%s\\n' \"$(pwd)\" >> '" + log + ".part'\n"
-                                  "mv '" + log + ".part' '" + log + "'\n");
-}
-
 // The names a file list shows once it does (or no longer does) show the given one, or what it
 // shows after a few seconds.
 template <typename Listing>
@@ -39,14 +28,6 @@ QStringList waitForListing(const Listing& listed, const QString& name, bool show
     if (!QTest::qWaitFor([&] { return listed().contains(name) == shown; }, 5000))
         qWarning("the file list never settled");
     return listed();
-}
-
-QStringList readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The window with typed handles on its controls.
@@ -289,8 +270,8 @@ private Q_SLOTS:
 
         TempSettings temp;
         QVERIFY(QDir(temp.folder()).mkdir(QStringLiteral("tools")));
-        const QString log = temp.filePath(QStringLiteral("log"));
-        const QString program = writeLogger(temp, QStringLiteral("tools/logger"), log);
+        StartLog log(temp.filePath(QStringLiteral("log")));
+        const QString program = log.writeScript(temp.filePath(QStringLiteral("tools/logger")));
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(50);
@@ -299,8 +280,9 @@ private Q_SLOTS:
         w.putToSleep(QStringLiteral("1"));
         QTRY_COMPARE(w.form.x(), SleepWindow::HiddenLeft);
 
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
-        QCOMPARE(readLines(log), arguments + QStringList{"cwd=" + temp.filePath(QStringLiteral("tools"))});
+        QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 1, 10000);
+        QCOMPARE(log.starts().first().arguments, arguments);
+        QCOMPARE(log.starts().first().folder, temp.filePath(QStringLiteral("tools")));
         QTRY_VERIFY(!w.form.isVisible());
         QVERIFY(!w.form.delayTimer()->enabled());
         QCOMPARE(driver.texts(), QStringList());
@@ -310,10 +292,9 @@ private Q_SLOTS:
     void choicesAfterArmingCount()
     {
         TempSettings temp;
-        const QString firstLog = temp.filePath(QStringLiteral("first.log"));
-        const QString secondLog = temp.filePath(QStringLiteral("second.log"));
-        const QString first = writeLogger(temp, QStringLiteral("first"), firstLog);
-        const QString second = writeLogger(temp, QStringLiteral("second"), secondLog);
+        StartLog log(temp.filePath(QStringLiteral("log")));
+        const QString first = log.writeScript(temp.filePath(QStringLiteral("first")));
+        const QString second = log.writeScript(temp.filePath(QStringLiteral("second")));
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(300);
@@ -323,9 +304,8 @@ private Q_SLOTS:
         w.form.setSelectedFile(second);
         w.pars->setText(QStringLiteral("new"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(secondLog), 10000);
-        QCOMPARE(readLines(secondLog), QStringList({"new", "cwd=" + temp.folder()}));
-        QVERIFY(!QFile::exists(firstLog));
+        QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 1, 10000);
+        QCOMPARE(summariesOf(log.starts()), QStringList{"second(new) in " + temp.folder()});
     }
 
     // Putting to sleep again with the same minutes keeps the running countdown; other minutes
@@ -372,11 +352,11 @@ private Q_SLOTS:
         QFETCH(bool, yes);
 
         TempSettings temp;
-        const QString log = temp.filePath(QStringLiteral("log"));
+        StartLog log(temp.filePath(QStringLiteral("log")));
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(10000);
-        w.form.setSelectedFile(writeLogger(temp, QStringLiteral("logger"), log));
+        w.form.setSelectedFile(log.writeScript(temp.filePath(QStringLiteral("logger"))));
         w.putToSleep(QStringLiteral("1"));
         QTRY_VERIFY(w.form.isAtEdge());
         w.moveOverStrip();
@@ -393,7 +373,7 @@ private Q_SLOTS:
         QCOMPARE(question.buttons.size(), 2);
         QCOMPARE(w.form.isVisible(), !yes);
         QCOMPARE(w.form.delayTimer()->isCounting(), !yes);
-        QVERIFY(!QFile::exists(log));
+        QVERIFY(log.starts().isEmpty());
     }
 
     void help()
