@@ -320,10 +320,13 @@ private Q_SLOTS:
 
         w.putToSleep(QStringLiteral("1"));
         QVERIFY(timer->isCounting());
-        QTest::qWait(300);
+        // Once a tenth of a second of the countdown has gone, a countdown started again would
+        // show more left than before.
+        QTRY_VERIFY(timer->remainingTime() < 9900);
+        const int remaining = timer->remainingTime();
         w.putToSleep(QStringLiteral("1"));
         QVERIFY(timer->isCounting());
-        QVERIFY2(timer->remainingTime() < 9900, qPrintable(QString::number(timer->remainingTime())));
+        QVERIFY2(timer->remainingTime() <= remaining, qPrintable(QString::number(timer->remainingTime())));
 
         w.putToSleep(QStringLiteral("2"));
         QVERIFY(timer->isCounting());
