@@ -39,13 +39,14 @@ struct DropFixture {
         (void)QTest::qWaitForWindowExposed(&bar);
     }
     QString file(const QString& name) const { return temp.writeScript(name, "#!/bin/sh\n"); }
-    // Drops and waits until the drop was handled and its boxes answered.
+    // Drops, and sees the drop handled whole: the bar handles it in one queued call that
+    // returns only once each of its boxes was shown and answered, so when the posted events
+    // have been sent no box of this drop is still to come.
     void drop(const QStringList& files, const QList<QPoint>& points, int boxes)
     {
         const qsizetype before = driver.seen().size();
         dragAndDrop(bar, files, points);
-        QTRY_COMPARE(driver.seen().size(), before + boxes);
-        QTest::qWait(20); // nothing more follows
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(driver.seen().size(), before + boxes);
     }
 };
