@@ -3,6 +3,7 @@
 #include "bardriver.h"
 #include "dialogdriver.h"
 #include "filenames.h"
+#include "opener.h"
 #include "profile.h"
 #include "startlog.h"
 #include "tempsettings.h"
@@ -192,9 +193,12 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QCOMPARE(bar.pos(), QPoint(30, 20));
         bar.popupMenu()->close();
     }
-    QTRY_COMPARE(log_.starts().size(), 1);
-    QTest::qWait(100);
-    QCOMPARE(log_.starts().size(), 1);
+    // Files open one after the other on one thread, each start returning once its program
+    // runs. When a file opened now has logged, every start that the clicks asked for has run;
+    // when no script of the log is running any more, each of those has logged too.
+    openFilesInOrder({{log_.writeScript(temp.filePath(QStringLiteral("last.sh"))), QString(), QString()}});
+    QTRY_VERIFY(namesOf(log_.starts()).contains(QStringLiteral("last.sh")) && log_.allLogged());
+    QCOMPARE(namesOf(log_.startsInOrder()), (QStringList{QStringLiteral("a"), QStringLiteral("last.sh")}));
 }
 
 PEGRAIL_TEST_MAIN(TestLaunch)
