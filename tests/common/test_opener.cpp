@@ -8,6 +8,7 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -263,13 +264,16 @@ void TestOpener::openingElsewhereNeverMovesTheCaller()
     openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work"))}));
     const QString caller = path(QStringLiteral("caller"));
     QStringList seenFolders;
-    for (int round = 0; round < 20000 && log_.starts().size() < Count; ++round) {
+    // Looks all the time, sending the events between rounds of looks, until every program has
+    // logged (or a bound is reached, which the count below reports).
+    const QDeadlineTimer bound(std::chrono::seconds(20));
+    while (log_.starts().size() < Count && !bound.hasExpired()) {
         for (int look = 0; look < 200; ++look) {
             const QString now = currentFolderText();
             if (now != caller && !seenFolders.contains(now))
                 seenFolders.append(now);
         }
-        QTest::qWait(1);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(log_.starts().size(), Count);
     QCOMPARE(log_.starts().last().folder, path(QStringLiteral("work")));
