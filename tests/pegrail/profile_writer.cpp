@@ -1,5 +1,6 @@
 // Writes keys "1" to "N" of one section, each to its own number, one write at a time: a
-// second process for the engine's concurrency tests.
+// second process for the engine's concurrency tests. Prints each key's number, a line each,
+// once its write has returned, so that a test knows how far it has come.
 #include "profile.h"
 
 #include <QString>
@@ -17,8 +18,11 @@ int main(int argc, char** argv)
     const QByteArray section = argv[2];
     const int count = std::atoi(argv[3]);
     try {
-        for (int i = 1; i <= count; ++i)
+        for (int i = 1; i <= count; ++i) {
             Profile::write(path, section, QByteArray::number(i), QByteArray::number(i));
+            std::printf("%d\n", i);
+            std::fflush(stdout);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

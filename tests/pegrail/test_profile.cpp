@@ -437,9 +437,19 @@ void TestProfile::killedWriterNeverTearsTheFile()
         QProcess writer;
         writer.start(writerProgram(), {temp.settingsPath(), QStringLiteral("W"), QStringLiteral("100000")});
         QVERIFY(writer.waitForStarted());
-        QTest::qWait(20 + round * 7);
+        // Killed while it goes on writing, once it has reported a number of whole writes that
+        // grows from round to round: each time with a larger file, at whatever step of its
+        // next write it has reached.
+        const int written = 1 + round * 13;
+        QByteArray reported;
+        while (reported.count('\n') < written && writer.waitForReadyRead(30000))
+            reported += writer.readAllStandardOutput();
+        QVERIFY2(reported.count('\n') >= written, writer.readAllStandardError().constData());
         ::kill(pid_t(writer.processId()), SIGKILL);
         QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        // A write that returned stays.
+        QCOMPARE(Profile::read(temp.settingsPath(), "W", QByteArray::number(written), 0), QByteArray::number(written));
         const QByteArray content = temp.content();
         QVERIFY(content.startsWith("[KEEP]\nsentinel=intact\n"));
         QVERIFY(content.endsWith('\n'));
