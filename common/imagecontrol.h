@@ -10,6 +10,10 @@ class ImageControl : public QLabel {
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 
+    // What a screen reader may call the control; empty for a mere picture.
+    QString spokenName() const { return spokenName_; }
+    void setSpokenName(const QString& name) { spokenName_ = name; }
+
 Q_SIGNALS:
     void mouseDown(Qt::MouseButton button, QPoint position, QPoint globalPosition);
     void mouseMove(QPoint position, QPoint globalPosition);
@@ -20,4 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString spokenName_;
 };

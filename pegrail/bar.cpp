@@ -1,42 +1,46 @@
+// SPDX-License-Identifier: MIT
 #include "bar.h"
 
-#include "aboutdialog.h"
 #include "application.h"
 #include "art/artwork.h"
-#include "bar_accessibility.h"
-#include "bar_keyboard.h"
-#include "edgeplacement.h"
-#include "groupnamedialog.h"
-#include "helpdialog.h"
+#include "baraccessibility.h"
+#include "barbutton.h"
+#include "barcommands.h"
+#include "barlook.h"
+#include "barmenu.h"
+#include "barplacement.h"
+#include "barpreferences.h"
+#include "buttondrop.h"
+#include "buttonstore.h"
+#include "colorcommands.h"
+#include "filenames.h"
+#include "groupiconcommands.h"
 #include "hint.h"
+#include "iconbutton.h"
 #include "imagecontrol.h"
+#include "messages.h"
+#include "opener.h"
+#include "programlist.h"
+#include "settings.h"
+#include "settingslocation.h"
 
-#include <QAction>
-#include <QFont>
-#include <QFontMetrics>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
-#include <QLabel>
-#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 
-#include <algorithm>
+#include <sys/stat.h>
+
+static_assert(Bar::HiddenLeft == BarPlacement::HiddenLeft);
+static_assert(Bar::ButtonCount == ButtonCount);
 
 namespace {
 
-QFrame* raisedFrame(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(1);
-    frame->setGeometry(geometry);
-    return frame;
-}
-
-ImageControl* image(QWidget* parent, const QString& name, const QRect& geometry)
+ImageControl* picture(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* control = new ImageControl(parent);
-    control->setObjectName(name);
+    control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     control->setAlignment(Qt::AlignCenter);
     return control;
@@ -47,6 +51,9 @@ ImageControl* image(QWidget* parent, const QString& name, const QRect& geometry)
 Bar::Bar(const QString& programPath, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , programPath_(programPath)
+    // One path for the whole run: every read, write and "Edit" uses it.
+    , settings_(std::make_unique<SettingsFile>(chooseSettingsPath(programPath)))
+    , preferences_(std::make_unique<BarPreferences>(*settings_))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Click Here to Position the Window..."));
@@ -57,13 +64,13 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAcceptDrops(true);
-    move(DesignPlace);
-    placement_ = new EdgePlacement(this, [this] { destroy(); });
     installBarAccessibility();
     createControls();
-    createMenu();
-    keyboard_ = new BarKeyboard(this);
+    wireParts();
     restoreFromSettings();
+    // The bar itself holds the focus until Tab or an arrow key moves it to a button, so that
+    // the first Tab lands on button 1.
+    setFocus(Qt::OtherFocusReason);
 }
 
 Bar::~Bar() = default;
@@ -72,150 +79,341 @@ void Bar::createControls()
 {
     const qreal dpr = devicePixelRatioF();
 
-    bevel_ = raisedFrame(this, QStringLiteral("Bevel1"), rect());
+    bevel_ = new QFrame(this);
+    bevel_->setObjectName(QStringLiteral("Bevel1"));
+    bevel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel_->setLineWidth(1);
+    bevel_->setGeometry(rect());
     bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    positionIcon_ = image(this, QStringLiteral("Image11"), QRect(6, 5, 16, 16));
+    positionIcon_ = picture(this, "Image11", QRect(6, 5, 16, 16));
     positionIcon_->setPixmap(Artwork::positionIcon(dpr));
     positionIcon_->setCursor(Qt::PointingHandCursor);
+    positionIcon_->setSpokenName(QStringLiteral("Move or hide the bar"));
     setHint(positionIcon_, QStringLiteral("Position"));
-    connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
-        runGuarded([this, global] { startDrag(global); });
-    });
-    connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
-        runGuarded([this, global] { dragTo(global); });
-    });
-    connect(positionIcon_, &ImageControl::mouseUp, this, [this](Qt::MouseButton, QPoint, QPoint global) {
-        runGuarded([this, global] { endDrag(global); });
-    });
 
-    exitIcon_ = image(this, QStringLiteral("Image12"), QRect(269, 5, 16, 16));
-    exitIcon_->setPixmap(Artwork::exitIcon(dpr));
+    // Made in the order Tab goes: the buttons from left to right, then the exit icon.
+    for (int b = 1; b <= ButtonCount; ++b)
+        buttons_[size_t(b - 1)] = new BarButton(b, this);
+
+    exitIcon_ = new IconButton(this);
+    exitIcon_->setObjectName(QStringLiteral("Image12"));
+    exitIcon_->setGeometry(269, 5, 16, 16);
+    exitIcon_->setPicture(Artwork::exitIcon(dpr));
     exitIcon_->setCursor(Qt::PointingHandCursor);
+    exitIcon_->setSpokenName(QStringLiteral("Exit"));
     setHint(exitIcon_, QStringLiteral("Exit"));
-    connect(exitIcon_, &ImageControl::clicked, this, [this] { runGuarded([this] { exitBar(); }); });
 
     // Only its 4 by 27 strip at the bar's right edge lies inside the bar; its hint shows once
     // the mouse has moved over it.
-    hideStrip_ = image(this, QStringLiteral("Image13"), QRect(286, 0, 10, 51));
-    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
-    connect(hideStrip_, &ImageControl::mouseMove, this, [this] { runGuarded([this] { touchHideStrip(); }); });
-
-    for (int b = 1; b <= ButtonCount; ++b) {
-        auto* holder = new QLabel(this);
-        holder->setObjectName(QStringLiteral("Image_%1").arg(b));
-        holder->hide();
-        iconHolders_[size_t(b - 1)] = holder;
-
-        QFrame* panel = raisedFrame(this, QStringLiteral("Panel%1").arg(b), QRect(27 + 24 * (b - 1), 4, 20, 20));
-        panel->setAutoFillBackground(true);
-        // A panel has its own colour, the button face, so the table colour never reaches it.
-        QPalette face = panel->palette();
-        face.setColor(QPalette::Window, face.color(QPalette::Button));
-        panel->setPalette(face);
-        buttonPanels_[size_t(b - 1)] = panel;
-
-        ImageControl* button = image(panel, QStringLiteral("Image%1").arg(b), QRect(2, 2, 16, 16));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setContextMenuPolicy(Qt::PreventContextMenu);
-        buttonImages_[size_t(b - 1)] = button;
-        connect(button, &ImageControl::mouseMove, this, [this, b] { runGuarded([this, b] { markHover(b); }); });
-        connect(button, &ImageControl::mouseDown, this, [this, b] { runGuarded([this, b] { pressButton(b); }); });
-        connect(button, &ImageControl::mouseUp, this, [this, b](Qt::MouseButton which) {
-            runGuarded([this, b] { releaseButton(b); });
-            // As on other desktops, the menu opens when the right button is released.
-            if (which == Qt::RightButton)
-                openMenu(b, QCursor::pos());
-        });
-        connect(button, &ImageControl::clicked, this, [this, b] { runGuarded([this, b] { launchButton(b); }); });
-    }
+    hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
+    hideStrip_->setSpokenName(QStringLiteral("Hide the bar"));
 
     // The program list lies over the whole bar while it is shown.
-    listPanel_ = raisedFrame(this, QStringLiteral("Panel12"), rect());
-    listPanel_->hide();
-    groupIconHolder_ = new QLabel(listPanel_);
-    groupIconHolder_->setObjectName(QStringLiteral("Image14"));
-    groupIconHolder_->setGeometry(8, 1, 10, 10);
-    groupIconHolder_->hide();
+    programList_ = new ProgramList(this, *settings_);
 }
 
-QListWidget* Bar::programList()
+void Bar::wireParts()
 {
-    // Made when first shown: an item view costs more to make than the whole rest of the bar,
-    // and most runs never list a button's programs.
-    if (programListBox_)
-        return programListBox_;
-    programListBox_ = new QListWidget(listPanel_);
-    programListBox_->setObjectName(QStringLiteral("ListBox1"));
-    programListBox_->setFrameShape(QFrame::NoFrame);
-    programListBox_->setUniformItemSizes(true);
-    programListBox_->setCursor(Qt::PointingHandCursor);
-    QFont small(QStringLiteral("Small Fonts"));
-    small.setPixelSize(8);
-    programListBox_->setFont(small);
-    // Whole rows only: a row holds the font's full height and a pixel above and below it, and
-    // the list is as high as the whole rows that fit inside the bar's edge, so no letter is cut
-    // and no row shows in part.
-    const int rowHeight = QFontMetrics(small).height() + 2;
-    const int rows = std::max(1, (ClientHeight - 2) / rowHeight);
-    programListBox_->setGeometry(1, 1, ClientWidth - 2, rows * rowHeight);
-    programListBox_->setStyleSheet(QStringLiteral("QListWidget { background: black; color: white; }"
-                                                  "QListWidget::item { height: %1px; padding: 0px; }")
-                                       .arg(rowHeight));
-    connect(programListBox_, &QListWidget::itemClicked, this, [this] { runGuarded([this] { deleteChosenPosition(); }); });
-    programListBox_->show();
-    return programListBox_;
+    placement_ = new BarPlacement(this, *preferences_, [this] { destroy(); });
+    menu_ = new BarMenu(this);
+    drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
+    commands_ = std::make_unique<BarCommands>(this, programPath_);
+    look_ = new BarLook(this, *settings_, *preferences_, buttons_, placement_);
+    colorCommands_ = std::make_unique<ColorCommands>(
+        this, *preferences_, [this](int b, StoredColor color) { look_->paintButton(b, color); },
+        [this](StoredColor color) { look_->paintTable(color); });
+    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_, programList_->pictureHolder(),
+                                                             [this](int b) { return button(b); });
+
+    connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        noteMouseUse();
+        runGuarded([this, global] { placement_->startDrag(global); });
+    });
+    connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->dragTo(global); });
+    });
+    connect(positionIcon_, &ImageControl::mouseUp, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->endDrag(global); });
+    });
+
+    connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
+    connect(exitIcon_, &IconButton::mouseUsed, this, &Bar::noteMouseUse);
+    connect(exitIcon_, &IconButton::endOfBarRequested, this, &Bar::focusEndOfBar);
+
+    connect(hideStrip_, &ImageControl::mouseDown, this, &Bar::noteMouseUse);
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::mouseMove, this, [this] {
+        runGuarded([this] { placement_->touchHideStrip(); });
+        if (hintOf(hideStrip_).isEmpty())
+            setHint(hideStrip_, QStringLiteral("Click to Hide"));
+    });
+
+    for (BarButton* shown : buttons_) {
+        const int b = shown->number();
+        connect(shown, &BarButton::clicked, this, [this, b] { runGuarded([this, b] { launch(b); }); });
+        connect(shown, &BarButton::hovered, drop_, &ButtonDrop::markHover);
+        connect(shown, &BarButton::menuRequested, this, &Bar::openMenu);
+        connect(shown, &BarButton::mouseUsed, this, &Bar::noteMouseUse);
+        connect(shown, &BarButton::endOfBarRequested, this, &Bar::focusEndOfBar);
+    }
+
+    connect(menu_, &BarMenu::commandChosen, this, &Bar::runCommand);
+    connect(programList_, &ProgramList::positionDeleted, this, [this](int b, int p) {
+        if (p == 1)
+            button(b)->showFace(ButtonFace::blank(QString::fromLatin1(ButtonFace::DeletedHint)));
+        look_->rememberButton(b);
+    });
+    connect(programList_, &ProgramList::keyboardReturned, this,
+            [this](int b) { button(b)->setFocus(Qt::OtherFocusReason); });
+    connect(drop_, &ButtonDrop::stored, look_, &BarLook::rememberButton);
+    connect(drop_, &ButtonDrop::positionOneFilled, this,
+            [this](int b, const QString& fileName) { button(b)->showFace(ButtonFace::program(fileName)); });
 }
 
-void Bar::createMenu()
+QString Bar::settingsPath() const
 {
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto item = [this](QMenu* menu, const char* name, const char* caption, void (Bar::*handler)()) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
-    };
-    const auto separator = [](QMenu* menu, const char* name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-    };
-    item(menu_, "DeletePrograms1", "Delete Programs", &Bar::showProgramList);
-    separator(menu_, "N4");
-    item(menu_, "AlwaysonTop1", "Always on Top", &Bar::chooseAlwaysOnTop);
-    item(menu_, "ShowNormal1", "Show Normal", &Bar::chooseShowNormal);
-    separator(menu_, "N1");
-    item(menu_, "Edit1", "Edit", &Bar::editSettings);
-    item(menu_, "Sleep1", "Sleep", &Bar::startSleep);
-    separator(menu_, "N5");
-    item(menu_, "About1", "About", &Bar::showAbout);
-    item(menu_, "Help1", "Help", &Bar::showHelp);
-    separator(menu_, "N2");
-    QMenu* properties = menu_->addMenu(QStringLiteral("Properties..."));
-    properties->setObjectName(QStringLiteral("Properties1"));
-    properties->menuAction()->setObjectName(QStringLiteral("Properties1"));
-    item(properties, "ButtonColor1", "Button Color All", &Bar::colorAllButtons);
-    item(properties, "SingleButtonColor1", "Single Button Color", &Bar::colorSingleButton);
-    item(properties, "TableColor1", "Table Color", &Bar::colorTable);
-    item(properties, "DefaultColor1", "Default Color", &Bar::restoreDefaultColors);
-    separator(properties, "N6");
-    item(properties, "GroupIcon1", "Group Icon", &Bar::chooseGroupIcon);
-    item(properties, "DeleteGroupIcon1", "Delete Group Icon", &Bar::deleteGroupIcon);
-    separator(menu_, "N3");
-    item(menu_, "Exit1", "Exit", &Bar::exitBar);
+    return settings_->path();
 }
 
-int Bar::menuButton() const
+void Bar::restoreFromSettings()
 {
-    if (!popupComponent_)
-        return 0;
-    for (int b = 1; b <= ButtonCount; ++b)
-        if (popupComponent_->objectName() == QStringLiteral("Image%1").arg(b))
-            return b;
+    // A settings file that cannot be created, or one that stands there but cannot be read, is
+    // reported once; the bar runs on its defaults.
+    struct stat info {};
+    if (::stat(fileNameBytes(settings_->path()).constData(), &info) != 0)
+        runGuarded([this] { settings_->seed(); });
+    else
+        reportUnreadableSettings();
+
+    placement_->restoreSavedPlace();
+    hideStrip_->setCursor(Artwork::hideCursor());
+    look_->applyAll();
+}
+
+void Bar::reportUnreadableSettings()
+{
+    const QString problem = Profile::problemWith(settings_->path());
+    unreadableAtStart_ = !problem.isEmpty();
+    if (unreadableAtStart_)
+        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(settings_->path(), problem));
+}
+
+void Bar::runCommand(BarCommand command)
+{
+    const int b = menu_->button();
+    const bool perButton = command == BarCommand::DeletePrograms || command == BarCommand::SingleButtonColor
+        || command == BarCommand::GroupIcon || command == BarCommand::DeleteGroupIcon;
+    // The per-button commands act on the button the menu was opened on, and on no other.
+    if (perButton && b == 0)
+        return;
+    look_->beginCommand();
+    runGuarded([&] {
+        switch (command) {
+        case BarCommand::DeletePrograms:
+            programList_->show(b, menu_->openedByKeyboard());
+            break;
+        case BarCommand::AlwaysOnTop:
+            placement_->chooseAlwaysOnTop();
+            break;
+        case BarCommand::ShowNormal:
+            placement_->chooseShowNormal();
+            break;
+        case BarCommand::Edit:
+            commands_->editSettings(settings_->path());
+            break;
+        case BarCommand::Sleep:
+            commands_->startSleep();
+            break;
+        case BarCommand::About:
+            commands_->showAbout();
+            break;
+        case BarCommand::Help:
+            commands_->showHelp();
+            break;
+        case BarCommand::ButtonColor:
+            colorCommands_->colorAllButtons();
+            break;
+        case BarCommand::SingleButtonColor:
+            colorCommands_->colorSingleButton(b);
+            break;
+        case BarCommand::TableColor:
+            colorCommands_->colorTable();
+            break;
+        case BarCommand::DefaultColor:
+            colorCommands_->restoreDefaultColors();
+            break;
+        case BarCommand::GroupIcon:
+            groupIconCommands_->chooseGroupIcon(b);
+            break;
+        case BarCommand::DeleteGroupIcon:
+            groupIconCommands_->deleteGroupIcon(b);
+            break;
+        case BarCommand::Exit:
+            close();
+            break;
+        }
+    });
+    switch (command) {
+    case BarCommand::AlwaysOnTop:
+    case BarCommand::ShowNormal:
+        look_->rememberStacking();
+        break;
+    case BarCommand::ButtonColor:
+    case BarCommand::SingleButtonColor:
+    case BarCommand::TableColor:
+    case BarCommand::DefaultColor:
+        look_->rememberColors();
+        break;
+    case BarCommand::GroupIcon:
+    case BarCommand::DeleteGroupIcon:
+        look_->rememberButton(b);
+        break;
+    default:
+        break;
+    }
+    look_->endCommand();
+}
+
+int Bar::buttonAt(QPoint position) const
+{
+    const QWidget* under = childAt(position);
+    for (BarButton* shown : buttons_)
+        if (under == shown)
+            return shown->number();
     return 0;
 }
 
-void Bar::openMenu(int b, QPoint globalPosition)
+void Bar::launch(int b)
 {
-    popupComponent_ = buttonImage(b);
-    menu_->popup(globalPosition);
+    // The programs start in order once the click is handled: the bar never waits for them.
+    QList<OpenRequest> programs;
+    for (const QString& value : ButtonStore(*settings_, b).programsToOpen())
+        programs.append({value, QString(), folderOf(value)});
+    openFilesInOrder(programs);
+    placement_->hideAtEdge();
+}
+
+void Bar::openMenu(int b, QPoint globalPosition, bool byKeyboard)
+{
+    menu_->openFor(b, globalPosition, byKeyboard);
+}
+
+void Bar::focusEndOfBar(bool first)
+{
+    if (first)
+        button(1)->setFocus(Qt::TabFocusReason);
+    else
+        exitIcon_->setFocus(Qt::TabFocusReason);
+    // Moved by a key: the mark shows.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
+}
+
+void Bar::noteMouseUse()
+{
+    if (!testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    setAttribute(Qt::WA_KeyboardFocusChange, false);
+    if (QWidget* focused = focusWidget(); focused && focused->parentWidget())
+        focused->parentWidget()->update();
+}
+
+void Bar::showBar()
+{
+    placement_->showBar();
+}
+
+void Bar::savePlace()
+{
+    placement_->savePlace();
+}
+
+void Bar::moveToSavedPlace()
+{
+    placement_->moveToSavedPlace();
+}
+
+void Bar::hideAtEdge()
+{
+    placement_->hideAtEdge();
+}
+
+bool Bar::isHiddenAtEdge() const
+{
+    return placement_->isHiddenAtEdge();
+}
+
+int Bar::hoverFlag(int b) const
+{
+    return drop_->hoverFlag(b);
+}
+
+QMenu* Bar::popupMenu() const
+{
+    return menu_->menu();
+}
+
+void Bar::closeEvent(QCloseEvent* event)
+{
+    runGuarded([this] {
+        // A settings file reported unreadable at start, and unreadable still, is left alone
+        // without a second word.
+        if (unreadableAtStart_ && !Profile::problemWith(settings_->path()).isEmpty())
+            return;
+        placement_->savePlaceOnClose();
+    });
+    QWidget::closeEvent(event);
+}
+
+void Bar::dragEnterEvent(QDragEnterEvent* event)
+{
+    drop_->dragEnter(event);
+}
+
+void Bar::dragMoveEvent(QDragMoveEvent* event)
+{
+    drop_->dragMove(event);
+}
+
+void Bar::dropEvent(QDropEvent* event)
+{
+    drop_->drop(event);
+}
+
+void Bar::keyPressEvent(QKeyEvent* event)
+{
+    // The bar itself holds the focus until a key moves it: forward lands on the first button,
+    // back on the last control.
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        focusEndOfBar(event->key() == Qt::Key_Home);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Bar::mousePressEvent(QMouseEvent* event)
+{
+    noteMouseUse();
+    QWidget::mousePressEvent(event);
+}
+
+void Bar::paintEvent(QPaintEvent*)
+{
+    // The exit icon's focus mark lies on the bar around it.
+    if (exitIcon_->showsFocusMark()) {
+        QPainter painter(this);
+        paintFocusMark(painter, exitIcon_->geometry());
+    }
 }

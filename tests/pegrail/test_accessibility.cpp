@@ -1,5 +1,6 @@
-// What a screen reader learns of the bar: each button's spoken name, its hint as plain text,
-// and a press action that does what a left click does; the named position and exit icons.
+// What a screen reader learns of the bar: each button's spoken name (its rules are
+// test_buttonstore's), its hint as plain text, and a press action that does what a left click
+// does; the named position and exit icons.
 #include "bardriver.h"
 #include "dialogdriver.h"
 #include "startlog.h"
@@ -26,42 +27,10 @@ QAccessibleInterface* accessible(const Bar& bar, const QString& name)
 class TestAccessibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void buttonName_data();
-    void buttonName();
     void buttonsAndIconsAsAScreenReaderSeesThem();
     void pressActionLaunchesAndHides();
     void showMenuActionOpensTheMenuOfThatButton();
 };
-
-void TestAccessibility::buttonName_data()
-{
-    QTest::addColumn<QByteArray>("settings");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("group name wins") << QByteArray("[ICON]\n7=/pics/office.png\n[HINT]\n7=Office tools\n"
-                                                   "[BUTTON_7]\n1=/usr/bin/editor\n")
-                                     << "Office tools";
-    QTest::newRow("group without a name") << QByteArray("[ICON]\n7=/pics/office.png\n[HINT]\n7=\n"
-                                                        "[BUTTON_7]\n1=/opt/tools/writer.sh\n")
-                                          << "writer.sh";
-    QTest::newRow("first program") << QByteArray("[BUTTON_7]\n1=/home/me/notes.txt\n2=/usr/bin/editor\n")
-                                   << "notes.txt";
-    QTest::newRow("first filled position") << QByteArray("[BUTTON_7]\n1=\n2=ab\n3=/usr/share/app.desktop\n")
-                                           << "app.desktop";
-    QTest::newRow("folder") << QByteArray("[BUTTON_7]\n1=/home/me/docs/\n") << "docs";
-    QTest::newRow("empty") << QByteArray("[BUTTON_7]\n1=\n[BUTTON_6]\n1=/usr/bin/editor\n") << "Button 7, empty";
-}
-
-void TestAccessibility::buttonName()
-{
-    QFETCH(QByteArray, settings);
-    QFETCH(QString, name);
-    TempSettings temp;
-    temp.setContent(settings);
-    DialogDriver driver;
-    Bar bar(temp.programPath());
-    QCOMPARE(accessible(bar, QStringLiteral("Image7"))->text(QAccessible::Name), name);
-}
 
 void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
 {

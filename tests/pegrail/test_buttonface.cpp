@@ -83,7 +83,7 @@ void TestButtonFace::iconFillsTheFace()
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     if (dropped) {
-        dragAndDrop(bar, {entry_}, {buttonCentre(3)});
+        dragAndDrop(bar, {entry_}, {buttonCentre(bar, 3)});
         QTRY_COMPARE(driver.seen().size(), 1);
     }
 

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+using namespace BarDriver;
+
 namespace {
 
 // Runs a command with a driver of its own, which answers the dialogs it opens.
@@ -23,21 +25,6 @@ QList<SeenDialog> run(Bar& bar, int b, const char* action, const QList<DialogDri
         driver.answer(answer);
     BarDriver::runMenuCommand(bar, b, action);
     return driver.seen();
-}
-
-QColor panelColor(const Bar& bar, int b)
-{
-    return bar.findChild<QFrame*>(QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
-}
-
-QColor tableColor(const Bar& bar)
-{
-    return bar.palette().color(QPalette::Window);
-}
-
-QByteArray value(const TempSettings& temp, const char* section, const QByteArray& key)
-{
-    return Profile::read(temp.settingsPath(), section, key, Profile::Whole);
 }
 
 // Picks a colour in the colour dialog; the colour it opened on is appended to `opened`.
@@ -83,9 +70,9 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
         run(bar, 10, "SingleButtonColor1", {pick(QColor(64, 128, 255), &opened)});
         run(bar, 2, "TableColor1", {pick(QColor(1, 2, 3), &opened)});
 
-        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clNavy"));
-        QCOMPARE(value(temp, "SINGLE_COLOR", "10"), QByteArray("$00FF8040"));
-        QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("$00030201"));
+        QCOMPARE(stored(temp, "COLOR", "Buttons"), QByteArray("clNavy"));
+        QCOMPARE(stored(temp, "SINGLE_COLOR", "10"), QByteArray("$00FF8040"));
+        QCOMPARE(stored(temp, "COLOR", "Table"), QByteArray("$00030201"));
         QCOMPARE(panelColor(bar, 10), QColor(64, 128, 255));
         QCOMPARE(panelColor(bar, 3), QColor(0, 0, 128));
         QCOMPARE(tableColor(bar), QColor(1, 2, 3));
@@ -111,15 +98,15 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 
         QCOMPARE(run(bar, 3, "DefaultColor1").size(), 0); // no dialog, no question
         for (int b = 1; b <= 10; ++b) {
-            QCOMPARE(value(temp, "SINGLE_COLOR", QByteArray::number(b)), QByteArray("clBtnFace"));
+            QCOMPARE(stored(temp, "SINGLE_COLOR", QByteArray::number(b)), QByteArray("clBtnFace"));
             QCOMPARE(panelColor(bar, b), buttonFace());
         }
-        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clBtnFace"));
-        QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clBtnFace"));
+        QCOMPARE(stored(temp, "COLOR", "Buttons"), QByteArray("clBtnFace"));
+        QCOMPARE(stored(temp, "COLOR", "Table"), QByteArray("clBtnFace"));
         QCOMPARE(tableColor(bar), buttonFace());
 
         run(bar, 7, "ButtonColor1", {pick(QColor(255, 0, 0))});
-        QCOMPARE(value(temp, "COLOR", "Buttons"), QByteArray("clRed"));
+        QCOMPARE(stored(temp, "COLOR", "Buttons"), QByteArray("clRed"));
         // Every single colour is still there, emptied.
         QByteArray emptied = "[SINGLE_COLOR]\n";
         for (int b = 1; b <= 10; ++b)
@@ -143,7 +130,7 @@ void TestColors::tableColorLeavesButtonsAndListAlone()
     const QColor panelBefore = panelColor(bar, 5);
 
     run(bar, 5, "TableColor1", {pick(QColor(255, 255, 0))});
-    QCOMPARE(value(temp, "COLOR", "Table"), QByteArray("clYellow"));
+    QCOMPARE(stored(temp, "COLOR", "Table"), QByteArray("clYellow"));
     QCOMPARE(tableColor(bar), QColor(Qt::yellow));
     QCOMPARE(panelColor(bar, 5), panelBefore);
 

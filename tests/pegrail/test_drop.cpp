@@ -9,18 +9,12 @@
 #include "bar.h"
 
 #include <QDir>
-#include <QLabel>
 
 using namespace BarDriver;
 
 namespace {
 
 const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
-
-QByteArray position(const TempSettings& temp, int b, int p)
-{
-    return Profile::read(temp.settingsPath(), "BUTTON_" + QByteArray::number(b), QByteArray::number(p), 0);
-}
 
 QString setup(int p)
 {
@@ -75,14 +69,14 @@ void TestDrop::buttonLastMovedOverWins()
 {
     DropFixture t;
     const QString tool = t.file(QStringLiteral("tool.sh"));
-    t.drop({tool}, {buttonCentre(2), buttonCentre(5), background()}, 1);
+    t.drop({tool}, {buttonCentre(t.bar, 2), buttonCentre(t.bar, 5), background()}, 1);
     QCOMPARE(t.driver.seen()[0].text, setup(1));
     QCOMPARE(t.driver.seen()[0].title, QStringLiteral("pegrail"));
     QCOMPARE(t.driver.seen()[0].icon, QMessageBox::NoIcon);
     QCOMPARE(position(t.temp, 5, 1), tool.toUtf8());
     QCOMPARE(position(t.temp, 2, 1), QByteArray());
-    QCOMPARE(hintOf(control(t.bar, "Image5")), tool);
-    QCOMPARE(hintOf(control(t.bar, "Image2")), DefaultHint);
+    QCOMPARE(hint(t.bar, 5), tool);
+    QCOMPARE(hint(t.bar, 2), DefaultHint);
     QCOMPARE(t.bar.hoverFlag(5), 0);
 }
 
@@ -107,7 +101,7 @@ void TestDrop::noMarkNoStore()
 void TestDrop::secondDropWithoutMoveIsIgnored()
 {
     DropFixture t;
-    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(3), background()}, 1);
+    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(t.bar, 3), background()}, 1);
     const QByteArray before = t.temp.content();
     t.drop({t.file(QStringLiteral("b.sh"))}, {background()}, 0);
     QCOMPARE(t.temp.content(), before);
@@ -117,7 +111,7 @@ void TestDrop::onlyTheFirstFileIsStored()
 {
     DropFixture t;
     const QString a = t.file(QStringLiteral("a.sh"));
-    t.drop({a, t.file(QStringLiteral("b.sh")), t.file(QStringLiteral("c.sh"))}, {buttonCentre(1)}, 1);
+    t.drop({a, t.file(QStringLiteral("b.sh")), t.file(QStringLiteral("c.sh"))}, {buttonCentre(t.bar, 1)}, 1);
     QCOMPARE(position(t.temp, 1, 1), a.toUtf8());
     QCOMPARE(position(t.temp, 1, 2), QByteArray());
 }
@@ -130,13 +124,13 @@ void TestDrop::fillsFirstFreePositionAndKeepsFace()
     Profile::write(t.temp.settingsPath(), "BUTTON_6", "2", "ab");
     const QString a = t.file(QStringLiteral("a.sh"));
     const QString b = t.file(QStringLiteral("b.sh"));
-    t.drop({a}, {buttonCentre(6)}, 1);
-    t.drop({b}, {buttonCentre(6)}, 1);
+    t.drop({a}, {buttonCentre(t.bar, 6)}, 1);
+    t.drop({b}, {buttonCentre(t.bar, 6)}, 1);
     QCOMPARE(t.driver.texts(), (QStringList{setup(1), setup(3)}));
     QCOMPARE(position(t.temp, 6, 1), a.toUtf8());
     QCOMPARE(position(t.temp, 6, 2), QByteArray("ab"));
     QCOMPARE(position(t.temp, 6, 3), b.toUtf8());
-    QCOMPARE(hintOf(control(t.bar, "Image6")), a);
+    QCOMPARE(hint(t.bar, 6), a);
 }
 
 void TestDrop::sixthPositionShowsBothBoxes()
@@ -145,7 +139,7 @@ void TestDrop::sixthPositionShowsBothBoxes()
     for (int p = 1; p <= 5; ++p)
         Profile::write(t.temp.settingsPath(), "BUTTON_7", QByteArray::number(p), "/bin/true");
     const QString f = t.file(QStringLiteral("six.sh"));
-    t.drop({f}, {buttonCentre(7)}, 2);
+    t.drop({f}, {buttonCentre(t.bar, 7)}, 2);
     QCOMPARE(t.driver.texts(), (QStringList{setup(6), AllSix}));
     QCOMPARE(position(t.temp, 7, 6), f.toUtf8());
 }
@@ -166,7 +160,7 @@ void TestDrop::fullButton()
     for (int p = 1; p <= 6; ++p)
         Profile::write(t.temp.settingsPath(), "BUTTON_8", QByteArray::number(p), p == 4 ? shortest : "/bin/true");
     const QByteArray before = t.temp.content();
-    t.drop({t.file(QStringLiteral("x.sh"))}, {buttonCentre(8)}, int(boxes.size()));
+    t.drop({t.file(QStringLiteral("x.sh"))}, {buttonCentre(t.bar, 8)}, int(boxes.size()));
     QCOMPARE(t.driver.texts(), boxes);
     QCOMPARE(t.temp.content(), before);
 }
@@ -180,11 +174,11 @@ void TestDrop::groupIconIsLeftAlone()
     Bar bar(temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const QImage before = bar.findChild<QLabel*>("Image9")->pixmap().toImage();
-    dragAndDrop(bar, {temp.writeScript(QStringLiteral("t.sh"), "#!/bin/sh\n")}, {buttonCentre(9)});
+    const QImage before = picture(bar, 9).toImage();
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("t.sh"), "#!/bin/sh\n")}, {buttonCentre(bar, 9)});
     QTRY_COMPARE(driver.texts(), QStringList{setup(1)});
-    QCOMPARE(hintOf(control(bar, "Image9")), QStringLiteral("Games"));
-    QCOMPARE(bar.findChild<QLabel*>("Image9")->pixmap().toImage(), before);
+    QCOMPARE(hint(bar, 9), QStringLiteral("Games"));
+    QCOMPARE(picture(bar, 9).toImage(), before);
 }
 
 void TestDrop::nameWithLineBreakIsRefused()
@@ -192,7 +186,7 @@ void TestDrop::nameWithLineBreakIsRefused()
     DropFixture t;
     const QByteArray before = t.temp.content();
     const QString odd = t.file(QStringLiteral("two\nlines.sh"));
-    t.drop({odd}, {buttonCentre(1)}, 1);
+    t.drop({odd}, {buttonCentre(t.bar, 1)}, 1);
     QCOMPARE(t.driver.seen()[0].icon, QMessageBox::Critical);
     QVERIFY2(t.driver.seen()[0].text.contains(QStringLiteral("line break")), qPrintable(t.driver.seen()[0].text));
     QCOMPARE(t.temp.content(), before);
@@ -204,11 +198,11 @@ void TestDrop::failedWriteIsReportedInsteadOfSuccess()
     // The settings file becomes a folder: the atomic replacement cannot rename over it.
     QFile::remove(t.temp.settingsPath());
     QVERIFY(QDir().mkdir(t.temp.settingsPath()));
-    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(1)}, 1);
+    t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(t.bar, 1)}, 1);
     QCOMPARE(t.driver.seen()[0].icon, QMessageBox::Critical);
     QVERIFY2(t.driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file \"") + t.temp.settingsPath()),
              qPrintable(t.driver.seen()[0].text));
-    QCOMPARE(hintOf(control(t.bar, "Image1")), DefaultHint);
+    QCOMPARE(hint(t.bar, 1), DefaultHint);
 }
 
 void TestDrop::wholePathIsStored()
@@ -218,7 +212,7 @@ void TestDrop::wholePathIsStored()
     QVERIFY(QDir().mkpath(folder));
     const QString path = t.temp.writeScript(folder.mid(t.temp.folder().size() + 1) + QStringLiteral("/tool é.sh"), "#!/bin/sh\n");
     QVERIFY(path.size() > 255);
-    t.drop({path}, {buttonCentre(10)}, 1);
+    t.drop({path}, {buttonCentre(t.bar, 10)}, 1);
     QCOMPARE(QString::fromUtf8(position(t.temp, 10, 1)), path);
 }
 

@@ -12,24 +12,15 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 
+using namespace BarDriver;
+
 namespace {
 
 const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
-
-QString hint(const Bar& bar, int b)
-{
-    return hintOf(bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b)));
-}
-
-QPixmap picture(const Bar& bar, int b)
-{
-    return bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->pixmap();
-}
 
 QString value(const TempSettings& temp, const char* section, int key)
 {

@@ -45,10 +45,6 @@ struct KeyboardFixture {
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
-    QByteArray position(int b, int p) const
-    {
-        return Profile::read(temp.settingsPath(), "BUTTON_" + QByteArray::number(b), QByteArray::number(p), 0);
-    }
     // A program that notes that it was started.
     QByteArray loggingProgram(const QString& name)
     {
@@ -240,8 +236,8 @@ void TestKeyboard::programListByKeyboard()
     f.driver.press(QMessageBox::Yes);
     f.key(Qt::Key_Return);
     QCOMPARE(f.driver.texts(), QStringList{"Are you sure you want to Delete the Program from Position 2?"});
-    QCOMPARE(f.position(2, 2), QByteArray());
-    QCOMPARE(f.position(2, 1), first);
+    QCOMPARE(position(f.temp, 2, 2), QByteArray());
+    QCOMPARE(position(f.temp, 2, 1), first);
     QVERIFY(!list->isVisible());
     // The window manager activates the bar again once the question has gone (the offscreen
     // platform does not): the button has the focus.
@@ -255,7 +251,7 @@ void TestKeyboard::programListByKeyboard()
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Return);
     QVERIFY(!list->isVisible());
-    QCOMPARE(f.position(2, 1), first);
+    QCOMPARE(position(f.temp, 2, 1), first);
     QCOMPARE(f.driver.seen().size(), 1);
 }
 

@@ -161,7 +161,7 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QString dropped = fileNameText(folder + '/' + name);
-    dragAndDrop(bar, {dropped}, {buttonCentre(1)});
+    dragAndDrop(bar, {dropped}, {buttonCentre(bar, 1)});
     QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("The Program was Setup in Position 1.")});
     QCOMPARE(Profile::read(temp.settingsPath(), "BUTTON_1", "1", Profile::Whole), folder + '/' + name);
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);

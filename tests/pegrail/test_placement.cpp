@@ -163,13 +163,13 @@ void TestPlacement::stayOnTopCommands()
     run("AlwaysonTop1");
     QCOMPARE(Profile::read(temp.settingsPath(), "FORM_STYLE", "StayOnTop", 80), QByteArray("YES"));
     // Drops still work.
-    dragAndDrop(bar, {temp.writeScript(QStringLiteral("a.sh"), "#!/bin/sh\n")}, {buttonCentre(2)});
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("a.sh"), "#!/bin/sh\n")}, {buttonCentre(bar, 2)});
     QTRY_COMPARE(driver.seen().size(), 1);
     run("ShowNormal1");
     QVERIFY(!(bar.windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(bar.isVisible());
     QCOMPARE(Profile::read(temp.settingsPath(), "FORM_STYLE", "StayOnTop", 80), QByteArray(""));
-    dragAndDrop(bar, {temp.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n")}, {buttonCentre(2)});
+    dragAndDrop(bar, {temp.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n")}, {buttonCentre(bar, 2)});
     QTRY_COMPARE(driver.seen().size(), 2);
     QCOMPARE(driver.texts().last(), QStringLiteral("The Program was Setup in Position 2."));
 }

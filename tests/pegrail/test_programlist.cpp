@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFrame>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -46,14 +45,9 @@ void clickRow(Bar& bar, int row)
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(item).center());
 }
 
-QString hint(const Bar& bar, int b)
-{
-    return hintOf(bar.findChild<QWidget*>(QStringLiteral("Image%1").arg(b)));
-}
-
 bool hasPicture(const Bar& bar, int b)
 {
-    return !bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b))->pixmap().isNull();
+    return !BarDriver::picture(bar, b).isNull();
 }
 
 const QByteArray FullButton3 = "[BUTTON_3]\n1=/opt/one\n2=/opt/two\n3=/opt/three\n4=/opt/four\n5=/opt/five\n6=/opt/six\n";
@@ -114,7 +108,7 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
     temp.setContent(FullButton3);
     Bar bar(temp.programPath());
     bar.show();
-    const QString hintBefore = hint(bar, 3);
+    const QString hintBefore = BarDriver::hint(bar, 3);
 
     DialogDriver driver;
     BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
@@ -133,7 +127,7 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
     QCOMPARE(temp.content(), expected);
     QVERIFY(!listShown(bar));
     QCOMPARE(list(bar)->count(), 0);
-    QCOMPARE(hint(bar, 3), hintBefore);
+    QCOMPARE(BarDriver::hint(bar, 3), hintBefore);
 }
 
 void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
@@ -180,7 +174,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     temp.setContent(content);
     Bar bar(temp.programPath());
     bar.show();
-    QCOMPARE(hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
+    QCOMPARE(BarDriver::hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
 
     DialogDriver driver;
     BarDriver::runMenuCommand(bar, 2, "DeletePrograms1");
@@ -189,7 +183,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
 
     QCOMPARE(driver.texts(), QStringList{QStringLiteral("Are you sure you want to Delete the Program from Position 1?")});
     QVERIFY(!hasPicture(bar, 2));
-    QCOMPARE(hint(bar, 2), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QCOMPARE(BarDriver::hint(bar, 2), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
     QVERIFY(!listShown(bar));
     QByteArray expected = content;
     expected.replace("1=" + program.toUtf8() + "\n", "1=\n");
@@ -198,7 +192,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     // The next start shows the group icon again, or a blank button.
     Bar again(temp.programPath());
     QCOMPARE(hasPicture(again, 2), groupIcon);
-    QCOMPARE(hint(again, 2), groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+    QCOMPARE(BarDriver::hint(again, 2), groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 }
 
 void TestProgramList::failedWriteIsReported()
@@ -221,7 +215,7 @@ void TestProgramList::failedWriteIsReported()
     QCOMPARE(error.icon, QMessageBox::Critical);
     QVERIFY2(error.text.contains(QStringLiteral("pegrail.INI")), qPrintable(error.text));
     // Nothing looks deleted: the button keeps its face and the list stays up.
-    QCOMPARE(hint(bar, 4), program);
+    QCOMPARE(BarDriver::hint(bar, 4), program);
     QVERIFY(listShown(bar));
 }
 

@@ -1,4 +1,6 @@
-// Start-up of the bar from prepared settings files, and what closing it saves.
+// Start-up of the bar from prepared settings files, and what closing it saves. Which stored
+// values count is the model's (test_buttonstore, test_barpreferences); here the bar shows them.
+#include "bardriver.h"
 #include "dialogdriver.h"
 #include "hint.h"
 #include "profile.h"
@@ -12,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QFrame>
-#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QPainter>
@@ -28,25 +28,9 @@ QByteArray fixture()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QWidget* control(const Bar& bar, const QString& name)
-{
-    return bar.findChild<QWidget*>(name);
-}
-
-QString hint(const Bar& bar, int b)
-{
-    return hintOf(control(bar, QStringLiteral("Image%1").arg(b)));
-}
-
 bool hasPicture(const Bar& bar, int b)
 {
-    const auto* image = bar.findChild<QLabel*>(QStringLiteral("Image%1").arg(b));
-    return !image->pixmap().isNull();
-}
-
-QColor panelColor(const Bar& bar, int b)
-{
-    return control(bar, QStringLiteral("Panel%1").arg(b))->palette().color(QPalette::Window);
+    return !BarDriver::picture(bar, b).isNull();
 }
 
 void set(const TempSettings& temp, const char* section, const QByteArray& key, const QString& value)
@@ -55,6 +39,8 @@ void set(const TempSettings& temp, const char* section, const QByteArray& key, c
 }
 
 } // namespace
+
+using namespace BarDriver;
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -66,7 +52,6 @@ private Q_SLOTS:
     void colourLayering();
     void onlyTopSaved();
     void badValuesAreReportedAndTheStartGoesOn();
-    void shortValuesFollowEachReadersRule();
     void stayOnTop_data();
     void stayOnTop();
     void closingSavesThePlace();
@@ -211,28 +196,12 @@ void TestStartup::badValuesAreReportedAndTheStartGoesOn()
     QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
-void TestStartup::shortValuesFollowEachReadersRule()
-{
-    TempSettings temp;
-    // Colours and position 1 need three characters; POS takes nine.
-    temp.setContent("[COLOR]\nButtons=12\n[BUTTON_1]\n1=ab\n[POS]\nTop=0000001000\nLeft=5\n");
-    DialogDriver driver;
-    Bar bar(temp.programPath());
-    QVERIFY(driver.seen().isEmpty());
-    QCOMPARE(panelColor(bar, 1), bar.palette().color(QPalette::Button));
-    QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
-    QCOMPARE(bar.y(), 100);
-}
-
 void TestStartup::stayOnTop_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("onTop");
     QTest::newRow("YES") << QByteArray("YES") << true;
-    QTest::newRow("yes") << QByteArray("yes") << true;
-    QTest::newRow("OFF") << QByteArray("OFF") << true;
     QTest::newRow("NO") << QByteArray("NO") << false;
-    QTest::newRow("empty") << QByteArray("") << false;
 }
 
 void TestStartup::stayOnTop()

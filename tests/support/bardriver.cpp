@@ -1,6 +1,10 @@
 #include "bardriver.h"
 
+#include "barbutton.h"
 #include "filenames.h"
+#include "hint.h"
+#include "profile.h"
+#include "tempsettings.h"
 
 #include "bar.h"
 
@@ -16,9 +20,10 @@
 
 namespace BarDriver {
 
-QPoint buttonCentre(int b)
+QPoint buttonCentre(const Bar& bar, int b)
 {
-    return {27 + 24 * (b - 1) + 10, 14};
+    const BarButton* button = bar.button(b);
+    return button->mapTo(&bar, button->rect().center());
 }
 
 QPoint background()
@@ -57,6 +62,36 @@ void runMenuCommand(Bar& bar, int b, const char* action)
     QTest::mouseRelease(image, Qt::RightButton);
     bar.popupMenu()->hide();
     bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+}
+
+QString hint(const Bar& bar, int b)
+{
+    return hintOf(bar.button(b));
+}
+
+QPixmap picture(const Bar& bar, int b)
+{
+    return bar.button(b)->shownPicture();
+}
+
+QColor panelColor(const Bar& bar, int b)
+{
+    return bar.button(b)->color();
+}
+
+QColor tableColor(const Bar& bar)
+{
+    return bar.palette().color(QPalette::Window);
+}
+
+QByteArray stored(const TempSettings& temp, const char* section, const QByteArray& key)
+{
+    return Profile::read(temp.settingsPath(), section, key, Profile::Whole);
+}
+
+QByteArray position(const TempSettings& temp, int b, int p)
+{
+    return stored(temp, ("BUTTON_" + QByteArray::number(b)).constData(), QByteArray::number(p));
 }
 
 } // namespace BarDriver

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPoint>
 #include <QStringList>
 
-class QWidget;
 class Bar;
+class TempSettings;
+class QWidget;
 
-// Drives the bar as a user does: drags from a file manager through the window's own event
-// path, and the centres of its controls.
+// Drives the bar as a user does (drags from a file manager through the window's own event
+// path, the menu of a button) and reads what the bar shows and what its settings file holds.
 namespace BarDriver {
 
 // The centre of button b in the bar's coordinates.
-QPoint buttonCentre(int b);
+QPoint buttonCentre(const Bar& bar, int b);
 // A point of the bar's background, over no button.
 QPoint background();
 
@@ -25,5 +29,15 @@ QWidget* control(const Bar& bar, const QString& name);
 // Opens the context menu on button b as a right click does, closes it again, then runs the
 // menu command of that object name ("DeletePrograms1", "Help1", ...).
 void runMenuCommand(Bar& bar, int b, const char* action);
+
+// What button b shows: its hint, its picture, its colour.
+QString hint(const Bar& bar, int b);
+QPixmap picture(const Bar& bar, int b);
+QColor panelColor(const Bar& bar, int b);
+QColor tableColor(const Bar& bar);
+
+// A value of the bar's settings file, whole; position p of button b.
+QByteArray stored(const TempSettings& temp, const char* section, const QByteArray& key);
+QByteArray position(const TempSettings& temp, int b, int p);
 
 } // namespace BarDriver

@@ -1,11 +1,11 @@
-// A button's group icon and group name.
-#include "bar.h"
+// SPDX-License-Identifier: MIT
+#include "groupiconcommands.h"
 
+#include "barbutton.h"
+#include "buttonstore.h"
 #include "fileicon.h"
-#include "hint.h"
-#include "imagecontrol.h"
-#include "messages.h"
 #include "groupnamedialog.h"
+#include "messages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -36,14 +36,19 @@ QStringList pictureFilters()
 
 } // namespace
 
-void Bar::chooseGroupIcon()
+GroupIconCommands::GroupIconCommands(QWidget* dialogParent, const SettingsFile& file, QLabel* pictureHolder,
+                                     std::function<BarButton*(int)> button)
+    : dialogParent_(dialogParent)
+    , file_(file)
+    , pictureHolder_(pictureHolder)
+    , button_(std::move(button))
 {
-    const int b = menuButton();
-    if (b == 0)
-        return;
+}
 
+void GroupIconCommands::chooseGroupIcon(int button)
+{
     if (!pictureDialog_) {
-        pictureDialog_ = new QFileDialog(this, QStringLiteral("Open Group Icon"), QDir::homePath());
+        pictureDialog_ = new QFileDialog(dialogParent_, QStringLiteral("Open Group Icon"), QDir::homePath());
         pictureDialog_->setObjectName(QStringLiteral("OpenPictureDialog1"));
         pictureDialog_->setOption(QFileDialog::DontUseNativeDialog);
         pictureDialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -60,37 +65,29 @@ void Bar::chooseGroupIcon()
 
     // The picture is loaded before anything is stored: one that cannot be loaded raises, the
     // error box says why, and the settings and the button stay as they were.
-    const QPixmap picture = pictureIcon16(file, devicePixelRatioF());
+    BarButton* shown = button_(button);
+    const QPixmap picture = pictureIcon16(file, shown->devicePixelRatioF());
 
-    settings_.write(Section::Icon, Key::number(b), file);
-
-    if (!groupNameDialog_)
-        groupNameDialog_ = new GroupNameDialog(this);
+    const ButtonStore store(file_, button);
+    store.setGroupIcon(file);
+    if (!nameDialog_)
+        nameDialog_ = new GroupNameDialog(dialogParent_);
     // However the dialog is closed, the name in it is taken.
-    groupNameDialog_->exec();
-    const QString name = groupNameDialog_->text();
-    settings_.write(Section::Hint, Key::number(b), name);
+    nameDialog_->exec();
+    const QString name = nameDialog_->text();
+    store.setGroupName(name);
 
-    groupIconHolder_->setPixmap(picture);
-    buttonImage(b)->setPixmap(picture);
-    setHint(buttonImage(b), name);
+    pictureHolder_->setPixmap(picture);
+    shown->showPicture(pictureHolder_->pixmap(), name);
 }
 
-void Bar::deleteGroupIcon()
+void GroupIconCommands::deleteGroupIcon(int button)
 {
-    const int b = menuButton();
-    if (b == 0)
-        return;
-
-    const QString question = QStringLiteral("Are you sure you want to Delete the Group Icon for Button %1?").arg(b);
+    const QString question = QStringLiteral("Are you sure you want to Delete the Group Icon for Button %1?").arg(button);
     if (Messages::askYesNo(question, QStringLiteral("Delete Group Icon?")) != Messages::Answer::Yes)
         return;
-
-    settings_.write(Section::Icon, Key::number(b), QByteArray());
-    settings_.write(Section::Hint, Key::number(b), QByteArray());
-    showBlankButton(b, QString::fromLatin1(DefaultHint));
-
-    const QString first = settings_.read(Section::button(b), Key::number(1), Capacity::Position);
-    if (first.size() > 2)
-        showProgramIcon(b, first);
+    const ButtonStore store(file_, button);
+    store.clearGroup();
+    // The face of position 1 again, or a blank one.
+    button_(button)->showFace(store.face());
 }

@@ -1,11 +1,11 @@
-// Drop to assign: a file dropped on the bar goes to the first free position of the button the
-// mouse last moved over. The point of release is never used.
-#include "bar.h"
+// SPDX-License-Identifier: MIT
+#include "buttondrop.h"
 
 #include "application.h"
+#include "buttonstore.h"
 #include "filenames.h"
-#include "imagecontrol.h"
 #include "messages.h"
+#include "settings.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,23 +53,26 @@ QString firstLocalFile(const QMimeData* data)
 
 } // namespace
 
-void Bar::markHover(int b)
+ButtonDrop::ButtonDrop(QObject* parent, const SettingsFile& file, std::function<int(QPoint)> buttonAt)
+    : QObject(parent)
+    , file_(file)
+    , buttonAt_(std::move(buttonAt))
+{
+}
+
+void ButtonDrop::markHover(int b)
 {
     for (int i = 1; i <= ButtonCount; ++i)
         hoverFlags_[size_t(i - 1)] = i == b ? 1 : 0;
 }
 
-void Bar::markButtonAt(QPoint position)
+void ButtonDrop::markButtonAt(QPoint position)
 {
-    // The window system sends no mouse moves during a drag: a drag moving over a button marks
-    // it as a mouse move does.
-    const QWidget* under = childAt(position);
-    for (int b = 1; b <= ButtonCount; ++b)
-        if (under == buttonImage(b))
-            markHover(b);
+    if (const int b = buttonAt_(position))
+        markHover(b);
 }
 
-void Bar::dragEnterEvent(QDragEnterEvent* event)
+void ButtonDrop::dragEnter(QDragEnterEvent* event)
 {
     if (firstLocalFile(event->mimeData()).isEmpty())
         return;
@@ -77,13 +80,13 @@ void Bar::dragEnterEvent(QDragEnterEvent* event)
     markButtonAt(event->position().toPoint());
 }
 
-void Bar::dragMoveEvent(QDragMoveEvent* event)
+void ButtonDrop::dragMove(QDragMoveEvent* event)
 {
     event->acceptProposedAction();
     markButtonAt(event->position().toPoint());
 }
 
-void Bar::dropEvent(QDropEvent* event)
+void ButtonDrop::drop(QDropEvent* event)
 {
     const QString fileName = firstLocalFile(event->mimeData());
     if (fileName.isEmpty())
@@ -94,7 +97,7 @@ void Bar::dropEvent(QDropEvent* event)
         this, [this, fileName] { runGuarded([this, fileName] { assignDroppedFile(fileName); }); }, Qt::QueuedConnection);
 }
 
-void Bar::assignDroppedFile(const QString& fileName)
+void ButtonDrop::assignDroppedFile(const QString& fileName)
 {
     int b = 0;
     for (int i = 1; i <= ButtonCount && b == 0; ++i)
@@ -104,25 +107,17 @@ void Bar::assignDroppedFile(const QString& fileName)
         return;
     hoverFlags_[size_t(b - 1)] = 0;
 
-    const QByteArray section = Section::button(b);
-    for (int p = 1; p <= PositionCount; ++p) {
-        if (settings_.read(section, Key::number(p), Capacity::Position).size() >= 2)
-            continue;
-        if (fileName.contains(QLatin1Char('\n')))
-            throw std::runtime_error(
-                QStringLiteral("The file name \"%1\" holds a line break, which the settings file cannot store")
-                    .arg(fileName)
-                    .toStdString());
-        settings_.write(section, Key::number(p), fileName);
-        if (p == 1 && settings_.read(Section::Icon, Key::number(b), Capacity::Icon).size() < 2)
-            showProgramIcon(b, fileName);
+    const ButtonStore button(file_, b);
+    const int p = button.storeDroppedFile(fileName);
+    if (p > 0) {
+        Q_EMIT stored(b);
+        // The new face is on the bar before the message box shows.
+        if (p == 1 && !button.hasGroupIcon())
+            Q_EMIT positionOneFilled(b, fileName);
         Messages::showMessage(QStringLiteral("The Program was Setup in Position %1.").arg(p));
         if (p < PositionCount)
             return;
-        break;
     }
-    for (int p = 1; p <= PositionCount; ++p)
-        if (settings_.read(section, Key::number(p), Capacity::Position).size() <= 2)
-            return;
-    Messages::showMessage(QStringLiteral("All 6 Positions are Setup for this Button."));
+    if (button.allPositionsHoldPrograms())
+        Messages::showMessage(QStringLiteral("All 6 Positions are Setup for this Button."));
 }

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "barplacement.h"
+
+#include "application.h"
+#include "barpreferences.h"
+#include "edgeplacement.h"
+#include "messages.h"
+#include "screenplace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <stdexcept>
+#include <vector>
+
+BarPlacement::BarPlacement(QWidget* bar, const BarPreferences& preferences, std::function<void()> destroyNativeWindow)
+    : QObject(bar)
+    , bar_(bar)
+    , preferences_(preferences)
+    , edge_(new EdgePlacement(bar, std::move(destroyNativeWindow)))
+{
+    bar_->move(DesignPlace);
+}
+
+void BarPlacement::restoreSavedPlace()
+{
+    applySavedPlace(false);
+    runGuarded([this] { centreWhenOnNoScreen(); });
+}
+
+void BarPlacement::centreWhenOnNoScreen()
+{
+    // A saved place that shows the bar even partly is kept. One on no screen would lose the
+    // bar: it starts centred, and that place is saved so that coming back from hiding finds it.
+    if (!designedPlacement_ || showsOnAnyScreen(QRect(bar_->pos(), bar_->size())))
+        return;
+    const QPoint saved = bar_->pos();
+    bar_->move(centredOnPrimaryScreen(bar_->size()));
+    Messages::showMessage(QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the bar "
+                                         "starts in the middle of the screen.")
+                              .arg(saved.x())
+                              .arg(saved.y()));
+    savePlace();
+}
+
+void BarPlacement::showBar()
+{
+    if (!designedPlacement_) {
+        // No saved place: centred on the desktop.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            bar_->move(screen->geometry().center() - QPoint(bar_->width() / 2, bar_->height() / 2));
+    }
+    bar_->show();
+}
+
+void BarPlacement::moveBarTo(QPoint topLeft)
+{
+    edge_->moveTo(topLeft);
+}
+
+void BarPlacement::applySavedPlace(bool returning)
+{
+    // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
+    // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
+    const QPoint centre = centredOnPrimaryScreen(bar_->size());
+    const SavedPlace saved = preferences_.savedPlace();
+    QPoint place = edge_->target();
+    QStringList problems;
+    const auto apply = [&](const SavedCoordinate& coordinate, int& target, int centred) {
+        if (coordinate.saved)
+            designedPlacement_ = true;
+        if (coordinate.value) {
+            target = *coordinate.value;
+            return;
+        }
+        if (returning)
+            target = centred;
+        if (!coordinate.problem.isEmpty() && !placeErrorShown_) {
+            placeErrorShown_ = true;
+            problems.append(coordinate.problem);
+        }
+    };
+    apply(saved.top, place.ry(), centre.y());
+    apply(saved.left, place.rx(), centre.x());
+    // The bar moves before any error box shows, so that a returning bar is back at once.
+    edge_->moveTo(place, returning ? false : edge_->atEdge());
+    for (const QString& problem : problems)
+        runGuarded([&] { throw std::runtime_error(problem.toStdString()); });
+}
+
+void BarPlacement::moveToSavedPlace()
+{
+    applySavedPlace(false);
+}
+
+void BarPlacement::savePlace()
+{
+    preferences_.savePlace(bar_->pos());
+}
+
+void BarPlacement::savePlaceOnClose()
+{
+    if (isHiddenAtEdge()) {
+        moveToSavedPlace();
+        return;
+    }
+    // Where the compositor places the bar itself, where it stands is none of the user's choice:
+    // only the user's drags save a place there.
+    if (!compositorPlacesWindows())
+        savePlace();
+}
+
+bool BarPlacement::isHiddenAtEdge() const
+{
+    return bar_->x() <= 1;
+}
+
+void BarPlacement::hideAtEdge()
+{
+    designedPlacement_ = true;
+    edge_->moveTo(QPoint(HiddenLeft, edge_->target().y()), true);
+}
+
+void BarPlacement::hideByStrip()
+{
+    edge_->moveTo(QPoint(HiddenLeft, edge_->target().y()), true);
+}
+
+void BarPlacement::touchHideStrip()
+{
+    if (isHiddenAtEdge())
+        applySavedPlace(true);
+}
+
+void BarPlacement::startDrag(QPoint globalPosition)
+{
+    dragging_ = true;
+    dragOrigin_ = bar_->pos();
+    pressOffset_ = globalPosition - bar_->pos();
+    // A compositor that places the bar itself refuses its moves, but carries it when asked.
+    compositorDrag_ = compositorPlacesWindows() && bar_->windowHandle() && bar_->windowHandle()->startSystemMove();
+}
+
+void BarPlacement::dragTo(QPoint globalPosition)
+{
+    // The point of the icon that was pressed stays under the pointer.
+    if (dragging_ && !compositorDrag_)
+        moveBarTo(globalPosition - pressOffset_);
+}
+
+void BarPlacement::endDrag(QPoint globalPosition)
+{
+    // A compositor that carried the bar reports the release as the pointer comes back. Some tell
+    // the window where it went (sway, the X window managers of GNOME and KDE); weston tells
+    // nothing, and there the bar stands with the pressed point under the pointer, which Qt
+    // learns here.
+    if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
+        moveBarTo(globalPosition - pressOffset_);
+    dragging_ = false;
+    compositorDrag_ = false;
+    savePlace();
+}
+
+void BarPlacement::setStayOnTop(bool onTop)
+{
+    const Qt::WindowFlags flags = bar_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!bar_->windowHandle()) {
+        bar_->setWindowFlags(flags);
+        return;
+    }
+    // Changed on the live window, the flag takes effect at once without unmapping the bar.
+    bar_->overrideWindowFlags(flags);
+    bar_->windowHandle()->setFlags(flags);
+}
+
+void BarPlacement::chooseAlwaysOnTop()
+{
+    setStayOnTop(true);
+    preferences_.setStaysOnTop(true);
+}
+
+void BarPlacement::chooseShowNormal()
+{
+    setStayOnTop(false);
+    preferences_.setStaysOnTop(false);
+}

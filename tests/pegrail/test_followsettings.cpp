@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+// The bar follows its settings file while it runs: a change saved by an editor, written in place,
+// or made by another bar shows on the buttons, the colours and the stacking, and screen readers
+// hear the new names. The bar writes nothing of its own for it.
+#include "barbutton.h"
+#include "bardriver.h"
+#include "dialogdriver.h"
+#include "hint.h"
+#include "profile.h"
+#include "tempsettings.h"
+#include "testmain.h"
+#include "bar.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+using namespace BarDriver;
+
+namespace {
+
+const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
+
+// Saves the content as an editor does: a new file renamed over the old one.
+void saveAsEditor(const TempSettings& temp, const QByteArray& content)
+{
+    const QString fresh = temp.settingsPath() + QStringLiteral(".new");
+    QFile file(fresh);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(temp.settingsPath()).constData()) == 0);
+}
+
+QString writePicture(const TempSettings& temp, const QString& name, Qt::GlobalColor color)
+{
+    QPixmap picture(32, 32);
+    picture.fill(color);
+    const QString path = temp.filePath(name);
+    picture.save(path, "PNG");
+    return path;
+}
+
+QColor faceCentre(const Bar& bar, int b)
+{
+    return bar.button(b)->grab().toImage().pixelColor(8, 8);
+}
+
+struct Shown {
+    TempSettings temp;
+    DialogDriver driver;
+    std::unique_ptr<Bar> bar;
+    explicit Shown(const QByteArray& settings)
+    {
+        temp.setContent(settings);
+        bar = std::make_unique<Bar>(temp.programPath());
+        bar->showBar();
+        QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+    }
+};
+
+} // namespace
+
+class TestFollowSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void facesColoursAndStackingFollowAnEditorsSave();
+    void aChangeWrittenInPlaceIsSeen();
+    void theBarsOwnLookStaysUntilTheFileSaysOtherwise();
+    void aBadValueIsReportedOnce();
+    void screenReadersHearTheNewName();
+};
+
+void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
+{
+    Shown t("[BUTTON_2]\n1=\n[POS]\nTop=20\nLeft=30\n");
+    const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
+    const QString red = writePicture(t.temp, QStringLiteral("red.png"), Qt::red);
+    QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
+
+    const QByteArray edited = "[BUTTON_2]\n1=" + QFile::encodeName(program) + "\n[POS]\nTop=20\nLeft=30\n[ICON]\n3="
+        + QFile::encodeName(red) + "\n[HINT]\n3=Red tools\n[COLOR]\nButtons=clNavy\nTable=clYellow\n"
+        + "[SINGLE_COLOR]\n4=clLime\n[FORM_STYLE]\nStayOnTop=YES\n";
+    saveAsEditor(t.temp, edited);
+
+    QTRY_COMPARE(hintOf(t.bar->button(2)), program);
+    QCOMPARE(hintOf(t.bar->button(3)), QStringLiteral("Red tools"));
+    QCOMPARE(faceCentre(*t.bar, 3), QColor(Qt::red));
+    QCOMPARE(t.bar->button(1)->color(), QColor(0, 0, 128));
+    QCOMPARE(t.bar->button(4)->color(), QColor(0, 255, 0));
+    QCOMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::yellow));
+    QVERIFY(t.bar->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(t.bar->isVisible());
+
+    // Taken away again: the defaults come back.
+    saveAsEditor(t.temp, "[POS]\nTop=20\nLeft=30\n");
+    QTRY_COMPARE(hintOf(t.bar->button(3)), DefaultHint);
+    QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
+    QCOMPARE(t.bar->button(1)->color(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(t.bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QVERIFY(!(t.bar->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(t.temp.content(), QByteArray("[POS]\nTop=20\nLeft=30\n"));
+    QVERIFY(t.driver.seen().isEmpty());
+}
+
+void TestFollowSettings::aChangeWrittenInPlaceIsSeen()
+{
+    Shown t("[POS]\nTop=20\nLeft=30\n");
+    const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
+    // Twice, in the same file: the second change is seen as well as the first.
+    t.temp.setContent("[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=" + QFile::encodeName(program) + "\n");
+    QTRY_COMPARE(hintOf(t.bar->button(9)), program);
+    t.temp.setContent("[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=\n[COLOR]\nButtons=clRed\n");
+    QTRY_COMPARE(hintOf(t.bar->button(9)), DefaultHint);
+    QTRY_COMPARE(t.bar->button(9)->color(), QColor(Qt::red));
+}
+
+void TestFollowSettings::theBarsOwnLookStaysUntilTheFileSaysOtherwise()
+{
+    // Deleting position 1 blanks a button even when it has a group icon, until the next start:
+    // a change of the file elsewhere leaves it so.
+    TempSettings pictures;
+    const QString red = writePicture(pictures, QStringLiteral("red.png"), Qt::red);
+    Shown t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n");
+    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Tools"));
+    runMenuCommand(*t.bar, 5, "DeletePrograms1");
+    t.driver.press(QMessageBox::Yes);
+    auto* list = t.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    list->setCurrentRow(1);
+    Q_EMIT list->itemClicked(list->item(1));
+    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+
+    Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clRed");
+    QTRY_COMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QVERIFY(faceCentre(*t.bar, 5) != QColor(Qt::red));
+
+    // A new group name is a change of the file: the group's face shows again.
+    Profile::write(t.temp.settingsPath(), "HINT", "5", "Renamed");
+    QTRY_COMPARE(hintOf(t.bar->button(5)), QStringLiteral("Renamed"));
+    QCOMPARE(faceCentre(*t.bar, 5), QColor(Qt::red));
+}
+
+void TestFollowSettings::aBadValueIsReportedOnce()
+{
+    Shown t("[COLOR]\nButtons=clGreen\n");
+    Profile::write(t.temp.settingsPath(), "COLOR", "Buttons", "pink");
+    QTRY_COMPARE(t.driver.texts(), QStringList{QStringLiteral("'pink' is not a valid integer value.")});
+    QCOMPARE(t.bar->button(1)->color(), QApplication::palette().color(QPalette::Button));
+
+    // Another change, the bad colour still there: said once only.
+    Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clBlue");
+    QTRY_COMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(t.driver.seen().size(), 1);
+}
+
+void TestFollowSettings::screenReadersHearTheNewName()
+{
+    Shown t("[BUTTON_1]\n1=\n");
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(t.bar->button(1));
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Button 1, empty"));
+    // Another bar drops a program on button 1.
+    Profile::write(t.temp.settingsPath(), "BUTTON_1", "1", "/usr/local/bin/editor");
+    QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("editor"));
+}
+
+PEGRAIL_TEST_MAIN(TestFollowSettings)
+#include "test_followsettings.moc"
