@@ -14,13 +14,15 @@ packages=(
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers that the test command runs it under
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
+  # what the bar shows on the screen, read back (import)
+  imagemagick
   # the test of the installed layout: the menu entry's check; cpack -G DEB: dpkg-shlibdeps
   # computes the package's dependencies, and needs file
   desktop-file-utils dpkg-dev file
 )
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --desktop) packages+=(pcmanfm imagemagick at-spi2-core python3-pyatspi) ;;
+    --desktop) packages+=(pcmanfm at-spi2-core python3-pyatspi) ;;
     --wm)
       case "${2:?--wm takes a window manager}" in
         kwin) packages+=(kwin-x11) ;;

@@ -20,7 +20,7 @@ fi
 
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
-  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session; do
+  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
   done
   # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
@@ -348,6 +348,35 @@ box_gone() { ! xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; 
 wait_for 10 "the message box to close" box_gone
 [[ "$(setting BUTTON_7 1)" == "$work/dropped file.txt" ]] || fail "the drop on button 7 stored '$(setting BUTTON_7 1)' (button 3 holds '$(setting BUTTON_3 1)')"
 step "a real drop after a return landed on button 7"
+
+# --- The bar follows its settings file, changed behind it -------------------------------------
+# As an editor saves (a new file renamed over the old one) and as a program writing in place
+# does: button 2 takes a group icon, button 3 a colour of its own, and the bar shows both at once,
+# without writing anything itself.
+if [[ -n "$outer" ]]; then
+  step "the screen of a nested $wm session is not read here: the live-settings check is left out under $wm"
+else
+  pixel() { # pixel X Y: the colour on the screen there, as #RRGGBB
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1
+  }
+  pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+  button_centre() { echo $((left + 27 + 24 * ($1 - 1) + 10)) $((top + 14)); }
+  read -r b2x b2y < <(button_centre 2)
+  read -r b3x b3y < <(button_centre 3)
+  { echo '/* XPM */'; echo 'static char *red[] = {"16 16 1 1", "r c #FF0000",'
+    for ((row = 0; row < 16; row++)); do echo '"rrrrrrrrrrrrrrrr",'; done; echo '};'; } >"$work/red.xpm"
+  before2=$(pixel "$b2x" "$b2y")
+  [[ "$before2" != "#FF0000" ]] || fail "button 2 is red before its group icon was set"
+  { cat "$app/pegrail.INI"; printf '[ICON]\n2=%s\n[HINT]\n2=Red tools\n' "$work/red.xpm"; } >"$work/edited.INI"
+  mv "$work/edited.INI" "$app/pegrail.INI"
+  wait_for 10 "button 2 to show its new group icon (it shows $(pixel "$b2x" "$b2y"), was $before2)" pixel_is "$b2x" "$b2y" '#FF0000'
+  printf '[SINGLE_COLOR]\n3=clLime\n' >>"$app/pegrail.INI"
+  wait_for 10 "button 3 to take its new colour (it shows $(pixel "$b3x" "$b3y"))" pixel_is "$b3x" "$b3y" '#00FF00'
+  expected=$(cat "$app/pegrail.INI")
+  sleep 1
+  [[ "$(cat "$app/pegrail.INI")" == "$expected" ]] || fail "the bar wrote its settings file while following it"
+  step "a group icon saved as an editor saves and a colour written in place showed on buttons 2 and 3; the bar wrote nothing"
+fi
 
 # --- Help and About open at the same place every time, centred on the screen ------------------
 open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
