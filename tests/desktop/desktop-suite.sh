@@ -314,6 +314,9 @@ sleep 0.3
 drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
 for attempt in 1 2 3 4 5; do
   timeout 5 xdotool windowactivate --sync "$source_id" 2>/dev/null || true
+  # Where the source stands now: a window manager may place it only after it has been mapped
+  # (kwin shows it at 0,0 first).
+  read -r sx sy _ _ < <(geometry_of "$source_id")
   # The pointer rests on the source before the press: a compositor gives the press to the window
   # that it has seen the pointer enter.
   pointer mousemove $((sx + 60 + attempt)) $((sy + 30))
