@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "settingswatcher.h"
 
+#include "filenames.h"
+
 #include <QFileInfo>
-#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,38 +19,44 @@ constexpr int SettleMilliseconds = 250;
 SettingsWatcher::SettingsWatcher(const QString& path, QObject* parent)
     : QObject(parent)
     , path_(path)
-    , watcher_(new QFileSystemWatcher(this))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &SettingsWatcher::changed);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &SettingsWatcher::somethingChanged);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &SettingsWatcher::somethingChanged);
-    watch();
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SettingsWatcher::somethingChanged);
+    // The folder of the path, and the folder of the file a symbolic link leads to, where the
+    // file is replaced; and the file itself, written in place.
+    const QFileInfo file(path_);
+    inotify_add_watch(fd_, fileNameBytes(file.absolutePath()).constData(),
+                      IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM);
+    const QString target = file.canonicalFilePath();
+    if (!target.isEmpty() && QFileInfo(target).absolutePath() != file.absolutePath())
+        inotify_add_watch(fd_, fileNameBytes(QFileInfo(target).absolutePath()).constData(),
+                          IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM);
+    watchFile();
 }
 
-void SettingsWatcher::watch()
+SettingsWatcher::~SettingsWatcher()
 {
-    // The folder of the path, and the folder of the file a symbolic link leads to, where the
-    // file is replaced.
-    const QFileInfo file(path_);
-    QStringList paths{file.absolutePath()};
-    const QString target = file.canonicalFilePath();
-    if (!target.isEmpty()) {
-        const QString targetFolder = QFileInfo(target).absolutePath();
-        if (!paths.contains(targetFolder))
-            paths.append(targetFolder);
-    }
-    if (file.exists())
-        paths.append(path_);
-    for (const QString& path : paths)
-        if (!watcher_->files().contains(path) && !watcher_->directories().contains(path))
-            watcher_->addPath(path);
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void SettingsWatcher::watchFile()
+{
+    // A replaced file is a new one: its watch goes with the old one.
+    inotify_add_watch(fd_, fileNameBytes(path_).constData(), IN_MODIFY | IN_CLOSE_WRITE);
 }
 
 void SettingsWatcher::somethingChanged()
 {
-    // A replaced file is no longer watched; the new one is.
-    watch();
+    char events[4096];
+    while (::read(fd_, events, sizeof events) > 0) {
+    }
+    watchFile();
     settle_.start();
 }

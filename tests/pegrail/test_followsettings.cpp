@@ -8,12 +8,14 @@
 #include "hint.h"
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 
 using namespace BarDriver;
@@ -33,13 +35,9 @@ void saveAsEditor(const TempSettings& temp, const QByteArray& content)
     QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(temp.settingsPath()).constData()) == 0);
 }
 
-QString writePicture(const TempSettings& temp, const QString& name, Qt::GlobalColor color)
+QString redPicture(const TempSettings& temp)
 {
-    QPixmap picture(32, 32);
-    picture.fill(color);
-    const QString path = temp.filePath(name);
-    picture.save(path, "PNG");
-    return path;
+    return writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
 }
 
 QColor faceCentre(const Bar& bar, int b)
@@ -67,6 +65,7 @@ class TestFollowSettings : public QObject {
 private Q_SLOTS:
     void facesColoursAndStackingFollowAnEditorsSave();
     void aChangeWrittenInPlaceIsSeen();
+    void aFileBehindASymbolicLinkIsFollowed();
     void theBarsOwnLookStaysUntilTheFileSaysOtherwise();
     void aBadValueIsReportedOnce();
     void screenReadersHearTheNewName();
@@ -76,7 +75,7 @@ void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
 {
     Shown t("[BUTTON_2]\n1=\n[POS]\nTop=20\nLeft=30\n");
     const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
-    const QString red = writePicture(t.temp, QStringLiteral("red.png"), Qt::red);
+    const QString red = redPicture(t.temp);
     QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
 
     const QByteArray edited = "[BUTTON_2]\n1=" + QFile::encodeName(program) + "\n[POS]\nTop=20\nLeft=30\n[ICON]\n3="
@@ -116,12 +115,29 @@ void TestFollowSettings::aChangeWrittenInPlaceIsSeen()
     QTRY_COMPARE(t.bar->button(9)->color(), QColor(Qt::red));
 }
 
+void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
+{
+    // The settings kept elsewhere and linked beside the program: a write replaces the file in
+    // the link's target folder.
+    TempSettings temp;
+    TempSettings elsewhere;
+    elsewhere.setContent("[POS]\nTop=20\nLeft=30\n");
+    QVERIFY(QFile::link(elsewhere.settingsPath(), temp.settingsPath()));
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    saveAsEditor(elsewhere, "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
+                                + "\n[HINT]\n6=Linked\n");
+    QTRY_COMPARE(hintOf(bar.button(6)), QStringLiteral("Linked"));
+    QVERIFY(QFileInfo(temp.settingsPath()).isSymLink());
+}
+
 void TestFollowSettings::theBarsOwnLookStaysUntilTheFileSaysOtherwise()
 {
     // Deleting position 1 blanks a button even when it has a group icon, until the next start:
     // a change of the file elsewhere leaves it so.
     TempSettings pictures;
-    const QString red = writePicture(pictures, QStringLiteral("red.png"), Qt::red);
+    const QString red = redPicture(pictures);
     Shown t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n");
     QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Tools"));
     runMenuCommand(*t.bar, 5, "DeletePrograms1");
