@@ -62,10 +62,7 @@ public:
         if (action == pressAction()) {
             QMetaObject::invokeMethod(pressed, &QAbstractButton::click, Qt::QueuedConnection);
         } else if (BarButton* withMenu = barButton(); withMenu && action == showMenuAction()) {
-            QMetaObject::invokeMethod(
-                withMenu,
-                [withMenu] { Q_EMIT withMenu->menuRequested(withMenu->number(), withMenu->menuPlace(), true); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(withMenu, &BarButton::requestMenu, Qt::QueuedConnection);
         } else {
             QAccessibleWidget::doAction(action);
         }

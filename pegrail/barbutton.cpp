@@ -104,6 +104,11 @@ QColor BarButton::color() const
     return panel_->palette().color(QPalette::Window);
 }
 
+void BarButton::requestMenu()
+{
+    Q_EMIT menuRequested(number_, menuPlace(), true);
+}
+
 QPoint BarButton::menuPlace() const
 {
     return panel_->mapToGlobal(QPoint(0, panel_->height()));
@@ -145,7 +150,7 @@ void BarButton::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        Q_EMIT menuRequested(number_, menuPlace(), true);
+        requestMenu();
         return;
     }
     IconButton::keyPressEvent(event);
@@ -157,5 +162,5 @@ void BarButton::contextMenuEvent(QContextMenuEvent* event)
     // (the X11 platform turns the Menu key into one) or from a screen reader.
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse)
-        Q_EMIT menuRequested(number_, menuPlace(), true);
+        requestMenu();
 }

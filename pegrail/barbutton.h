@@ -31,8 +31,8 @@ public:
     void setColor(const QColor& color);
     QColor color() const;
 
-    // Where a menu asked for from the keyboard opens: below the button's panel.
-    QPoint menuPlace() const;
+    // Asks for the button's menu as the keyboard does (a screen reader's "show menu").
+    void requestMenu();
 
     // The picture, kept in the button's picture holder.
     QPixmap shownPicture() const override;
@@ -49,6 +49,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Where a menu asked for from the keyboard opens: below the button's panel.
+    QPoint menuPlace() const;
+
     int number_;
     ButtonPanel* panel_;
     QLabel* pictureHolder_;
