@@ -86,8 +86,10 @@ void BarLook::endCommand()
 
 void BarLook::rememberButton(int b)
 {
-    faces_[size_t(b - 1)] = ButtonStore(file_, b).face();
-    updateSpokenNames();
+    const ButtonStore store(file_, b);
+    faces_[size_t(b - 1)] = store.face();
+    // A button's name depends on that button alone.
+    button(b)->setSpokenName(store.spokenName());
 }
 
 void BarLook::rememberColors()
