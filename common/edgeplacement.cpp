@@ -1,6 +1,49 @@
+// SPDX-License-Identifier: MIT
 #include "edgeplacement.h"
 
+#include "taskbarstandin.h"
+#include "x11desktop.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <climits>
+
+namespace {
+
+// The left edge of the monitor that shows most of the place; of the nearest one when none
+// shows any of it.
+int monitorLeftFor(const QRect& place)
+{
+    const QScreen* best = nullptr;
+    qint64 bestArea = -1;
+    qint64 bestDistance = LLONG_MAX;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shown = screen->geometry().intersected(place);
+        const qint64 area = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
+        const QPoint apart = screen->geometry().center() - place.center();
+        const qint64 distance = qint64(apart.x()) * apart.x() + qint64(apart.y()) * apart.y();
+        if (area > bestArea || (area == bestArea && distance < bestDistance)) {
+            best = screen;
+            bestArea = area;
+            bestDistance = distance;
+        }
+    }
+    return best ? best->geometry().left() : 0;
+}
+
+bool anyMonitorLeftOf(int x)
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().left() < x)
+            return true;
+    return false;
+}
+
+} // namespace
 
 EdgePlacement::EdgePlacement(QWidget* window, std::function<void()> destroyNativeWindow,
                              std::function<void(bool)> reshape)
@@ -8,18 +51,33 @@ EdgePlacement::EdgePlacement(QWidget* window, std::function<void()> destroyNativ
     , window_(window)
     , destroyNativeWindow_(std::move(destroyNativeWindow))
     , reshape_(std::move(reshape))
+    , stacking_(new StackingGuard(this))
 {
+    window_->installEventFilter(this);
 }
+
+EdgePlacement::~EdgePlacement() = default;
 
 QPoint EdgePlacement::target() const
 {
     return pending_ ? *pending_ : window_->pos();
 }
 
-void EdgePlacement::moveTo(QPoint topLeft, bool atEdge)
+int EdgePlacement::edgeLeft(int hiddenLeft) const
+{
+    const int monitorLeft = atEdge_ ? monitorLeft_ : monitorLeftFor(QRect(target(), window_->size()));
+    return monitorLeft + hiddenLeft;
+}
+
+void EdgePlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
 {
     const bool passage = atEdge != atEdge_;
+    if (passage && atEdge) {
+        managedPlace_ = QRect(target(), window_->size());
+        monitorLeft_ = monitorLeftFor(managedPlace_);
+    }
     atEdge_ = atEdge;
+    focus_ = focus;
     if (pending_) {
         pending_ = topLeft;
         return;
@@ -27,16 +85,32 @@ void EdgePlacement::moveTo(QPoint topLeft, bool atEdge)
     // Only a window that has a native window needs a fresh one; before that the flag simply
     // holds for the first.
     if (!passage || !window_->testAttribute(Qt::WA_WState_Created)) {
-        if (passage) {
-            window_->setWindowFlag(Qt::X11BypassWindowManagerHint, atEdge);
-            if (reshape_)
-                reshape_(atEdge);
-        }
+        if (passage)
+            standAtEdge(atEdge);
+        clipToMonitor(atEdge, topLeft);
         window_->move(topLeft);
         return;
     }
     pending_ = topLeft;
     QMetaObject::invokeMethod(this, &EdgePlacement::recreate, Qt::QueuedConnection);
+}
+
+void EdgePlacement::standAtEdge(bool atEdge)
+{
+    window_->setWindowFlag(Qt::X11BypassWindowManagerHint, atEdge);
+    if (reshape_)
+        reshape_(atEdge);
+}
+
+void EdgePlacement::clipToMonitor(bool atEdge, QPoint topLeft)
+{
+    // With a monitor to the left, the part of the window past its own monitor's edge would
+    // show there.
+    const int hiddenPart = monitorLeft_ - topLeft.x();
+    if (atEdge && hiddenPart > 0 && anyMonitorLeftOf(monitorLeft_))
+        window_->setMask(QRect(hiddenPart, 0, window_->width() - hiddenPart, window_->height()));
+    else if (!window_->mask().isEmpty())
+        window_->clearMask();
 }
 
 void EdgePlacement::recreate()
@@ -46,16 +120,77 @@ void EdgePlacement::recreate()
     const QPoint topLeft = *pending_;
     pending_.reset();
     const bool shown = window_->isVisible();
+    passing_ = true;
     window_->hide();
+    passing_ = false;
     destroyNativeWindow_();
-    window_->setWindowFlag(Qt::X11BypassWindowManagerHint, atEdge_);
-    if (reshape_)
-        reshape_(atEdge_);
+    standAtEdge(atEdge_);
+    clipToMonitor(atEdge_, topLeft);
     window_->move(topLeft);
-    if (shown) {
-        window_->show();
-        // An override-redirect window is stacked by nobody but itself.
-        if (atEdge_)
-            window_->raise();
+    if (!shown)
+        return;
+    if (atEdge_) {
+        showAtEdge();
+        return;
     }
+    leaveTaskbarLists();
+    // A window the pointer merely touched comes back without taking the keyboard from the
+    // window the user types in.
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, focus_ == Focus::Keep);
+    window_->show();
+    if (focus_ == Focus::Take)
+        takeFocusWhenShown();
+    Q_EMIT shownInCare();
+}
+
+void EdgePlacement::showAtEdge()
+{
+    window_->show();
+    // An override-redirect window is stacked by nobody but itself.
+    window_->raise();
+    stacking_->guard(window_->windowHandle());
+    if (!standIn_) {
+        standIn_ = std::make_unique<TaskbarStandIn>(window_->windowIcon());
+        connect(standIn_.get(), &TaskbarStandIn::activated, this, &EdgePlacement::recallRequested);
+        connect(standIn_.get(), &TaskbarStandIn::closeRequested, window_, &QWidget::close);
+    }
+    standIn_->appear(managedPlace_);
+}
+
+void EdgePlacement::takeFocusWhenShown()
+{
+    window_->raise();
+    window_->activateWindow();
+    // The window manager hears the request once the window is mapped.
+    if (QWindow* native = window_->windowHandle()) {
+        if (native->isExposed())
+            activateAsPager(native);
+        else
+            native->installEventFilter(this);
+    }
+}
+
+void EdgePlacement::leaveTaskbarLists()
+{
+    stacking_->release();
+    if (standIn_)
+        standIn_->withdraw();
+}
+
+bool EdgePlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        // Closed or hidden by its program, not passing: the taskbar entry goes with it.
+        if (event->type() == QEvent::Hide && !passing_)
+            leaveTaskbarLists();
+        return false;
+    }
+    if (event->type() == QEvent::Expose) {
+        auto* native = qobject_cast<QWindow*>(watched);
+        if (native && native->isExposed()) {
+            native->removeEventFilter(this);
+            activateAsPager(native);
+        }
+    }
+    return false;
 }

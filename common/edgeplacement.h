@@ -1,12 +1,17 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
+class StackingGuard;
+class TaskbarStandIn;
 
 // Places a top-level window either in the window manager's care or standing at the screen's
 // edge outside it (where no window manager pulls it back onto the screen).
@@ -17,6 +22,11 @@ class QWidget;
 // stacking), and Qt's idea of where the window stands is the truth afterwards. The passage runs
 // from the event loop, never inside the event handler that asked for it, because that handler
 // belongs to the native window being destroyed.
+//
+// At the edge the window is a good citizen still: it stays above the managed windows (which
+// would otherwise cover its sliver for good), only the part on its own monitor shows, and a
+// stand-in keeps the program's entry in taskbars and window switchers; activating that entry
+// asks for the window back (recallRequested).
 class EdgePlacement : public QObject {
     Q_OBJECT
 public:
@@ -25,25 +35,58 @@ public:
     // shown at the edge (true) or back in the window manager's care (false).
     EdgePlacement(QWidget* window, std::function<void()> destroyNativeWindow,
                   std::function<void(bool atEdge)> reshape = {});
+    ~EdgePlacement() override;
+
+    // How a window coming back from the edge takes the keyboard focus: not at all when the
+    // pointer merely touched it; at once when the user asked for it (the taskbar entry, a key,
+    // a second start).
+    enum class Focus { Keep, Take };
 
     // Moves the window to topLeft, at the edge or managed. Where the kind stays the same, or
     // the window has no native window yet, this happens at once; otherwise from the event loop.
-    void moveTo(QPoint topLeft, bool atEdge);
+    void moveTo(QPoint topLeft, bool atEdge, Focus focus = Focus::Keep);
     // Moves the window and keeps its kind.
     void moveTo(QPoint topLeft) { moveTo(topLeft, atEdge_); }
+
+    // The Left at which the window hides against the left edge of the monitor it stands on:
+    // that edge plus hiddenLeft (a negative offset). With one monitor at 0 it is hiddenLeft.
+    int edgeLeft(int hiddenLeft) const;
 
     // Whether the window stands, or is about to stand, at the edge.
     bool atEdge() const { return atEdge_; }
     // Where the window stands, or is about to stand.
     QPoint target() const;
 
+Q_SIGNALS:
+    // The taskbar entry of the hidden window was activated.
+    void recallRequested();
+    // The window came back from the edge and is shown in the window manager's care.
+    void shownInCare();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void recreate();
+    void standAtEdge(bool atEdge);
+    void showAtEdge();
+    void takeFocusWhenShown();
+    void leaveTaskbarLists();
+    // The window's part that lies left of its monitor's edge is cut off while it stands there.
+    void clipToMonitor(bool atEdge, QPoint topLeft);
 
     QWidget* window_;
     std::function<void()> destroyNativeWindow_;
     std::function<void(bool)> reshape_;
     bool atEdge_ = false;
+    Focus focus_ = Focus::Keep;
     // Set while a passage waits for the event loop.
     std::optional<QPoint> pending_;
+    // The window is being hidden for a passage, not closed.
+    bool passing_ = false;
+    // The monitor edge the window hides against, taken when it goes there.
+    int monitorLeft_ = 0;
+    StackingGuard* stacking_ = nullptr;
+    std::unique_ptr<TaskbarStandIn> standIn_;
+    QRect managedPlace_;
 };

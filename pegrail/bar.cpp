@@ -30,6 +30,9 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 #include <sys/stat.h>
 
 static_assert(Bar::HiddenLeft == BarPlacement::HiddenLeft);
@@ -56,7 +59,8 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     , preferences_(std::make_unique<BarPreferences>(*settings_))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Click Here to Position the Window..."));
+    // Taskbars and window switchers list the bar under the application's title.
+    setWindowTitle(applicationTitle());
     setWindowIcon(Artwork::windowIcon());
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
@@ -68,9 +72,8 @@ Bar::Bar(const QString& programPath, QWidget* parent)
     createControls();
     wireParts();
     restoreFromSettings();
-    // The bar itself holds the focus until Tab or an arrow key moves it to a button, so that
-    // the first Tab lands on button 1.
-    setFocus(Qt::OtherFocusReason);
+    // Whenever the bar gets the keyboard, button 1 has it: Return and the menu keys act at once.
+    button(1)->setFocus(Qt::OtherFocusReason);
 }
 
 Bar::~Bar() = default;
@@ -90,6 +93,10 @@ void Bar::createControls()
     positionIcon_->setPixmap(Artwork::positionIcon(dpr));
     positionIcon_->setCursor(Qt::PointingHandCursor);
     positionIcon_->setSpokenName(QStringLiteral("Move or hide the bar"));
+    // Where a caption bar would be: the form's caption tells what the icon is for.
+    positionIcon_->setAccessibleDescription(QStringLiteral("Click Here to Position the Window..."));
+    positionIcon_->setFocusPolicy(Qt::TabFocus);
+    positionIcon_->installEventFilter(this);
     setHint(positionIcon_, QStringLiteral("Position"));
 
     // Made in the order Tab goes: the buttons from left to right, then the exit icon.
@@ -108,6 +115,8 @@ void Bar::createControls()
     // the mouse has moved over it.
     hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
     hideStrip_->setSpokenName(QStringLiteral("Hide the bar"));
+    hideStrip_->setFocusPolicy(Qt::TabFocus);
+    hideStrip_->installEventFilter(this);
 
     // The program list lies over the whole bar while it is shown.
     programList_ = new ProgramList(this, *settings_);
@@ -140,6 +149,9 @@ void Bar::wireParts()
     connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
     connect(exitIcon_, &IconButton::mouseUsed, this, &Bar::noteMouseUse);
     connect(exitIcon_, &IconButton::endOfBarRequested, this, &Bar::focusEndOfBar);
+    connect(exitIcon_, &IconButton::focusAlongRequested, this,
+            [this](bool forward) { focusAlong(exitIcon_, forward); });
+    connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
 
     connect(hideStrip_, &ImageControl::mouseDown, this, &Bar::noteMouseUse);
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
@@ -156,6 +168,7 @@ void Bar::wireParts()
         connect(shown, &BarButton::menuRequested, this, &Bar::openMenu);
         connect(shown, &BarButton::mouseUsed, this, &Bar::noteMouseUse);
         connect(shown, &BarButton::endOfBarRequested, this, &Bar::focusEndOfBar);
+        connect(shown, &BarButton::focusAlongRequested, this, [this, shown](bool forward) { focusAlong(shown, forward); });
     }
 
     connect(menu_, &BarMenu::commandChosen, this, &Bar::runCommand);
@@ -310,6 +323,107 @@ void Bar::focusEndOfBar(bool first)
     update();
 }
 
+void Bar::focusAlong(QWidget* from, bool forward)
+{
+    std::vector<QWidget*> ring(buttons_.begin(), buttons_.end());
+    ring.push_back(exitIcon_);
+    ring.push_back(hideStrip_);
+    const auto at = std::find(ring.begin(), ring.end(), from);
+    const qsizetype index = at == ring.end() ? 0 : at - ring.begin();
+    const qsizetype count = qsizetype(ring.size());
+    const qsizetype next = at == ring.end() ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
+    ring[size_t(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    update();
+}
+
+bool Bar::showsFocusMark(const QWidget* control) const
+{
+    return control->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool Bar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != positionIcon_ && watched != hideStrip_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // Their focus marks lie on the bar.
+        update();
+        return false;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return watched == positionIcon_ ? positionIconKey(key) : hideStripKey(key);
+    }
+    default:
+        return false;
+    }
+}
+
+bool Bar::positionIconKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint delta;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        delta = QPoint(-step, 0);
+        break;
+    case Qt::Key_Right:
+        delta = QPoint(step, 0);
+        break;
+    case Qt::Key_Up:
+        delta = QPoint(0, -step);
+        break;
+    case Qt::Key_Down:
+        delta = QPoint(0, step);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        focusEndOfBar(event->key() == Qt::Key_Home);
+        return true;
+    default:
+        return false;
+    }
+    // With Ctrl or Alt held, an arrow does nothing here: it is not a move.
+    if (modifiers == Qt::NoModifier)
+        runGuarded([this, delta] { placement_->nudge(delta); });
+    return true;
+}
+
+bool Bar::hideStripKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (modifiers != Qt::NoModifier || event->isAutoRepeat())
+            return false;
+        runGuarded([this] { placement_->hideByStrip(); });
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusAlong(hideStrip_, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        focusEndOfBar(event->key() == Qt::Key_Home);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Bar::recall()
+{
+    runGuarded([this] { placement_->recall(); });
+    button(1)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void Bar::noteMouseUse()
 {
     if (!testAttribute(Qt::WA_KeyboardFocusChange))
@@ -411,9 +525,13 @@ void Bar::mousePressEvent(QMouseEvent* event)
 
 void Bar::paintEvent(QPaintEvent*)
 {
-    // The exit icon's focus mark lies on the bar around it.
-    if (exitIcon_->showsFocusMark()) {
-        QPainter painter(this);
+    // The focus marks of the exit icon, the position icon and the hide strip lie on the bar
+    // around them; the strip's, inside the bar's edge.
+    QPainter painter(this);
+    if (exitIcon_->showsFocusMark())
         paintFocusMark(painter, exitIcon_->geometry());
-    }
+    if (showsFocusMark(positionIcon_))
+        paintFocusMark(painter, positionIcon_->geometry());
+    if (showsFocusMark(hideStrip_))
+        paintFocusMark(painter, hideStrip_->geometry().intersected(rect()).adjusted(2, 2, -1, -1));
 }

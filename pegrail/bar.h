@@ -52,8 +52,11 @@ public:
     void savePlace();
     void moveToSavedPlace();
     void hideAtEdge();
-    // A bar whose left edge is at 1 or less counts as hidden at the screen's left edge.
+    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
     bool isHiddenAtEdge() const;
+    // The user asked for the bar (its taskbar entry, a second start): it comes back from the
+    // edge or from being minimised, raised, with the keyboard focus on button 1.
+    void recall();
 
     int hoverFlag(int b) const;
     QMenu* popupMenu() const;
@@ -64,6 +67,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -80,6 +84,14 @@ private:
     void runCommand(BarCommand command);
     void openMenu(int b, QPoint globalPosition, bool byKeyboard);
     void focusEndOfBar(bool first);
+    // The arrow keys move the focus along the buttons, the exit icon and the hide strip, round
+    // and round; the position icon, whose arrow keys move the bar, is reached by Tab.
+    void focusAlong(QWidget* from, bool forward);
+    // Keys on the position icon and the hide strip.
+    bool positionIconKey(QKeyEvent* event);
+    bool hideStripKey(QKeyEvent* event);
+    // The control has the focus, and the keyboard moved it there.
+    bool showsFocusMark(const QWidget* control) const;
     // A mouse button went down on the bar: the keyboard's focus mark goes.
     void noteMouseUse();
 

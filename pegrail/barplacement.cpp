@@ -6,10 +6,12 @@
 #include "edgeplacement.h"
 #include "messages.h"
 #include "screenplace.h"
+#include "x11desktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QEvent>
 #include <QWindow>
 
 #include <stdexcept>
@@ -22,6 +24,8 @@ BarPlacement::BarPlacement(QWidget* bar, const BarPreferences& preferences, std:
     , edge_(new EdgePlacement(bar, std::move(destroyNativeWindow)))
 {
     bar_->move(DesignPlace);
+    connect(edge_, &EdgePlacement::recallRequested, this, &BarPlacement::recallRequested);
+    connect(edge_, &EdgePlacement::shownInCare, this, &BarPlacement::confirmShownPlace);
 }
 
 void BarPlacement::restoreSavedPlace()
@@ -53,6 +57,41 @@ void BarPlacement::showBar()
             bar_->move(screen->geometry().center() - QPoint(bar_->width() / 2, bar_->height() / 2));
     }
     bar_->show();
+    confirmShownPlace();
+}
+
+void BarPlacement::confirmShownPlace()
+{
+    if (QWindow* native = bar_->windowHandle()) {
+        if (native->isExposed())
+            keepShownPlace();
+        else
+            native->installEventFilter(this);
+    }
+}
+
+bool BarPlacement::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose) {
+        auto* native = qobject_cast<QWindow*>(watched);
+        if (native && native->isExposed()) {
+            native->removeEventFilter(this);
+            runGuarded([this] { keepShownPlace(); });
+        }
+    }
+    return false;
+}
+
+void BarPlacement::keepShownPlace()
+{
+    // Where the compositor places the bar, only the user's drags save a place.
+    if (edge_->atEdge() || !bar_->isVisible() || compositorPlacesWindows())
+        return;
+    const SavedPlace saved = preferences_.savedPlace();
+    if (!saved.left.value || !saved.top.value)
+        return;
+    if (QPoint(*saved.left.value, *saved.top.value) != bar_->pos())
+        savePlace();
 }
 
 void BarPlacement::moveBarTo(QPoint topLeft)
@@ -60,7 +99,7 @@ void BarPlacement::moveBarTo(QPoint topLeft)
     edge_->moveTo(topLeft);
 }
 
-void BarPlacement::applySavedPlace(bool returning)
+void BarPlacement::applySavedPlace(bool returning, EdgePlacement::Focus focus)
 {
     // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
     // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
@@ -85,7 +124,7 @@ void BarPlacement::applySavedPlace(bool returning)
     apply(saved.top, place.ry(), centre.y());
     apply(saved.left, place.rx(), centre.x());
     // The bar moves before any error box shows, so that a returning bar is back at once.
-    edge_->moveTo(place, returning ? false : edge_->atEdge());
+    edge_->moveTo(place, returning ? false : edge_->atEdge(), focus);
     for (const QString& problem : problems)
         runGuarded([&] { throw std::runtime_error(problem.toStdString()); });
 }
@@ -114,24 +153,45 @@ void BarPlacement::savePlaceOnClose()
 
 bool BarPlacement::isHiddenAtEdge() const
 {
-    return bar_->x() <= 1;
+    return edge_->atEdge() || bar_->x() <= 1;
 }
 
 void BarPlacement::hideAtEdge()
 {
     designedPlacement_ = true;
-    edge_->moveTo(QPoint(HiddenLeft, edge_->target().y()), true);
+    hideByStrip();
 }
 
 void BarPlacement::hideByStrip()
 {
-    edge_->moveTo(QPoint(HiddenLeft, edge_->target().y()), true);
+    edge_->moveTo(QPoint(edge_->edgeLeft(HiddenLeft), edge_->target().y()), true);
 }
 
 void BarPlacement::touchHideStrip()
 {
     if (isHiddenAtEdge())
-        applySavedPlace(true);
+        applySavedPlace(true, EdgePlacement::Focus::Keep);
+}
+
+void BarPlacement::recall()
+{
+    if (isHiddenAtEdge()) {
+        applySavedPlace(true, EdgePlacement::Focus::Take);
+        return;
+    }
+    if (bar_->isMinimized())
+        bar_->showNormal();
+    bar_->raise();
+    bar_->activateWindow();
+    activateAsPager(bar_->windowHandle());
+}
+
+void BarPlacement::nudge(QPoint delta)
+{
+    if (isHiddenAtEdge() || dragging_)
+        return;
+    moveBarTo(edge_->target() + delta);
+    savePlace();
 }
 
 void BarPlacement::startDrag(QPoint globalPosition)

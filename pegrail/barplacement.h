@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "edgeplacement.h"
+
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
 
 class BarPreferences;
-class EdgePlacement;
 class QWidget;
 
 // Where the bar stands: at its saved place or centred, dragged by its position icon, hidden at
@@ -16,7 +17,7 @@ class QWidget;
 //
 // Window managers keep the windows they manage on the screen, so a hidden bar stands outside
 // their care: EdgePlacement gives it a fresh native window that bypasses the window manager at
-// Left -287, and a fresh managed one again when it comes back.
+// Left -287 from the left edge of its monitor, and a fresh managed one again when it comes back.
 class BarPlacement : public QObject {
     Q_OBJECT
 public:
@@ -41,9 +42,16 @@ public:
     void hideAtEdge();
     // The same from the hide strip.
     void hideByStrip();
-    // The pointer moved over the hide strip: a hidden bar comes back to its saved place.
+    // The pointer moved over the hide strip: a hidden bar comes back to its saved place. A touch
+    // is not a click: the keyboard focus stays where it was.
     void touchHideStrip();
-    // A bar whose left edge is at 1 or less counts as hidden at the screen's left edge.
+    // The user asked for the bar (its taskbar entry, a second start): a hidden or minimised bar
+    // comes back to its place, raised and with the keyboard focus.
+    void recall();
+    // The arrow keys on the position icon: the bar moves by delta, and the place is saved as
+    // at the end of a drag.
+    void nudge(QPoint delta);
+    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
     bool isHiddenAtEdge() const;
 
     void moveToSavedPlace();
@@ -57,10 +65,21 @@ public:
     void chooseAlwaysOnTop();
     void chooseShowNormal();
 
+Q_SIGNALS:
+    // The hidden bar's taskbar entry was activated.
+    void recallRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Moves the bar to its saved place; returning from the edge, a missing or bad coordinate
     // is the centred one and the bar is in the window manager's care again.
-    void applySavedPlace(bool returning);
+    void applySavedPlace(bool returning, EdgePlacement::Focus focus = EdgePlacement::Focus::Keep);
+    // Once the bar shows in the window manager's care, the place it shows at is the saved one:
+    // where the window manager refused the saved place, the place the bar stands at is saved.
+    void confirmShownPlace();
+    void keepShownPlace();
     void centreWhenOnNoScreen();
     void moveBarTo(QPoint topLeft);
 

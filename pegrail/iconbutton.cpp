@@ -64,7 +64,7 @@ void IconButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        focusNextPrevChild(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+        Q_EMIT focusAlongRequested(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
         return;
     case Qt::Key_Home:
     case Qt::Key_End:

@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // Home or End: the focus goes to the first or the last control of the bar.
     void endOfBarRequested(bool first);
+    // An arrow key: the focus goes to the next control along the bar, or the one before.
+    void focusAlongRequested(bool forward);
     // A mouse button went down on the control: the keyboard is no longer in use.
     void mouseUsed();
 

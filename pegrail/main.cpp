@@ -1,18 +1,31 @@
+// SPDX-License-Identifier: MIT
 #include "application.h"
+#include "bar.h"
+#include "commandline.h"
 #include "fileicon.h"
 #include "firstpaint.h"
-#include "bar.h"
+#include "settingslocation.h"
+#include "singlebar.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exitStatus = handleCommandLine(
+            argc, argv, "A launcher bar: ten buttons that each open up to six programs or documents."))
+        return *exitStatus;
+
     // A Wayland client cannot place its own window, and the bar must: ask for X11 (XWayland)
     // unless the user chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     Application app(argc, argv);
+    // A bar that runs on the same settings file already comes back instead of a second one.
+    SingleBar single(chooseSettingsPath(ownProgramPath()));
+    if (single.handedOver())
+        return 0;
+
     QGuiApplication::setQuitOnLastWindowClosed(true);
     // Lets the desktop match the window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pegrail"));
@@ -20,6 +33,7 @@ int main(int argc, char** argv)
     int result = 0;
     runGuarded([&] {
         Bar bar;
+        QObject::connect(&single, &SingleBar::recallRequested, &bar, &Bar::recall);
         quitAfterFirstPaintWhenAsked(&bar);
         bar.showBar();
         result = QApplication::exec();

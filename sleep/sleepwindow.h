@@ -1,12 +1,13 @@
 #pragma once
 
+#include "edgeplacement.h"
+
 #include <QPoint>
 #include <QWidget>
 
 #include <limits>
 #include <optional>
 
-class EdgePlacement;
 class ImageControl;
 class LaunchTimer;
 class QFileDialog;
@@ -45,8 +46,8 @@ public:
     // Shows the window centred on the desktop.
     void showCentred();
 
-    // The window counts as hidden whenever its Left is 1 or less.
-    bool isAtEdge() const { return x() <= 1; }
+    // The window counts as hidden at its monitor's edge, and whenever its Left is 1 or less.
+    bool isAtEdge() const { return placement_->atEdge() || x() <= 1; }
     // The place the window had before it was last hidden, if it ever was.
     std::optional<QPoint> savedPosition() const { return savedPosition_; }
 
@@ -75,6 +76,7 @@ private:
     // Hiding at the left screen edge and coming back (sleepwindow_placement.cpp).
     void hideByStrip();
     void touchHideStrip();
+    void comeBack(EdgePlacement::Focus focus);
     void createPlacement();
     void hideAtEdge();
 

@@ -8,12 +8,21 @@
 #include "opener.h"
 #include "pathparts.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 
 void SleepWindow::selectProgram()
 {
-    if (openDialog_->exec() != QDialog::Accepted)
+    const int answer = openDialog_->exec();
+    // A path typed with completion and Return closes the dialog with the completion list still
+    // up, holding the keyboard: it goes with the dialog.
+    for (QCompleter* completer : openDialog_->findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    activateWindow();
+    if (answer != QDialog::Accepted)
         return;
     const QStringList chosen = openDialog_->selectedFiles();
     if (chosen.isEmpty())

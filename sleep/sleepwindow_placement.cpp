@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hiding the window against the left screen edge and bringing it back.
 //
 // A window manager keeps the windows it manages on the screen, so a managed window moved to
@@ -20,6 +21,8 @@ void SleepWindow::createPlacement()
         setFixedSize(ClientWidth + sliver, ClientHeight);
         hideStrip_->resize(17 + sliver, hideStrip_->height());
     });
+    // The taskbar entry of the waiting window brings it back with the keyboard focus.
+    connect(placement_, &EdgePlacement::recallRequested, this, [this] { comeBack(EdgePlacement::Focus::Take); });
 }
 
 void SleepWindow::hideAtEdge()
@@ -29,7 +32,7 @@ void SleepWindow::hideAtEdge()
     const QPoint place = placement_->target();
     if (!placement_->atEdge() || !savedPosition_)
         savedPosition_ = place;
-    placement_->moveTo(QPoint(HiddenLeft, place.y()), true);
+    placement_->moveTo(QPoint(placement_->edgeLeft(HiddenLeft), place.y()), true);
 }
 
 void SleepWindow::hideByStrip()
@@ -39,10 +42,16 @@ void SleepWindow::hideByStrip()
 
 void SleepWindow::touchHideStrip()
 {
+    // A touch is not a click: the keyboard focus stays where it was.
+    comeBack(EdgePlacement::Focus::Keep);
+}
+
+void SleepWindow::comeBack(EdgePlacement::Focus focus)
+{
     if (!isAtEdge())
         return;
     // A window put at the edge by the user, never hidden, has no place to return to.
     if (!savedPosition_)
         return;
-    placement_->moveTo(*savedPosition_, false);
+    placement_->moveTo(*savedPosition_, false, focus);
 }

@@ -76,33 +76,46 @@ private Q_SLOTS:
     void menuKeyOpensTheMenuOfTheFocusedButton();
     void programListByKeyboard();
     void escapeOnTheBarDoesNothing();
+    void returnActsAtOnceOnButtonOne_data();
+    void returnActsAtOnceOnButtonOne();
+    void arrowsOnThePositionIconMoveTheBar_data();
+    void arrowsOnThePositionIconMoveTheBar();
+    void returnOrSpaceOnTheHideStripHides_data();
+    void returnOrSpaceOnTheHideStripHides();
+    void recallBringsTheBarBackWithButtonOneFocused();
 };
 
 void TestKeyboard::focusMovesInOrderAndOnlyTheKeyboardShowsTheMark()
 {
     KeyboardFixture f;
-    // Until a key is used the bar itself holds the focus: no button shows a mark.
-    QCOMPARE(f.focused(), QStringLiteral("Form1"));
+    // Button 1 has the focus from the start, but no mark shows until a key is used.
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
     const QImage plain = f.bar->grab().toImage();
 
     f.key(Qt::Key_Tab);
-    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    QCOMPARE(f.focused(), QStringLiteral("Image2"));
     const QImage marked = f.bar->grab().toImage();
     const QRect mark = differences(plain, marked, f.bar->devicePixelRatioF());
     QVERIFY(!mark.isEmpty());
-    QVERIFY2(control(*f.bar, QStringLiteral("Panel1"))->geometry().contains(mark), "the mark lies on button 1");
+    QVERIFY2(control(*f.bar, QStringLiteral("Panel2"))->geometry().contains(mark), "the mark lies on button 2");
 
+    // Tab reaches every control: the buttons, the exit icon, the hide strip, the position icon.
     QStringList order;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         f.key(Qt::Key_Tab);
         order << f.focused();
     }
-    QCOMPARE(order, (QStringList{"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
-                                 "Image10", "Image12", "Image1"}));
+    QCOMPARE(order, (QStringList{"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10",
+                                 "Image12", "Image13", "Image11", "Image1"}));
     f.key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(f.focused(), QStringLiteral("Image12"));
+    QCOMPARE(f.focused(), QStringLiteral("Image11"));
+    f.key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), QStringLiteral("Image13"));
+    // The arrow keys go round the buttons, the exit icon and the hide strip.
     f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.focused(), QStringLiteral("Image13"));
     f.key(Qt::Key_Left);
     QCOMPARE(f.focused(), QStringLiteral("Image12"));
     f.key(Qt::Key_Up);
@@ -141,7 +154,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
     KeyboardFixture f;
     f.temp.setContent("[BUTTON_3]\n1=" + f.loggingProgram(QStringLiteral("first")) + "\n2="
                       + f.loggingProgram(QStringLiteral("second")) + "\n");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(key);
@@ -173,7 +186,7 @@ void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     KeyboardFixture f;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         f.key(Qt::Key_Right);
 
     f.key(key, modifiers);
@@ -210,7 +223,6 @@ void TestKeyboard::programListByKeyboard()
     const QByteArray first = f.loggingProgram(QStringLiteral("first"));
     const QByteArray second = f.loggingProgram(QStringLiteral("second"));
     f.temp.setContent("[BUTTON_2]\n1=" + first + "\n2=" + second + "\n");
-    f.key(Qt::Key_Right);
     f.key(Qt::Key_Right);
 
     // "Delete Programs", the menu's first command: the list takes the keyboard on its first
@@ -265,9 +277,102 @@ void TestKeyboard::escapeOnTheBarDoesNothing()
     f.key(Qt::Key_Escape);
     QVERIFY(f.bar->isVisible());
     QCOMPARE(f.bar->pos(), place);
-    QCOMPARE(f.focused(), QStringLiteral("Image1"));
+    QCOMPARE(f.focused(), QStringLiteral("Image2"));
     QCOMPARE(f.temp.content(), before);
     QVERIFY(f.driver.seen().isEmpty());
+}
+
+void TestKeyboard::returnActsAtOnceOnButtonOne_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Menu") << Qt::Key_Menu << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestKeyboard::returnActsAtOnceOnButtonOne()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    KeyboardFixture f;
+    f.temp.setContent("[BUTTON_1]\n1=" + f.loggingProgram(QStringLiteral("first")) + "\n");
+    // No Tab first: the bar's first key acts on button 1.
+    f.key(key, modifiers);
+    if (key == Qt::Key_Return) {
+        QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("first")});
+        return;
+    }
+    QMenu* menu = f.bar->popupMenu();
+    QVERIFY(menu->isVisible());
+    const QWidget* panel = control(*f.bar, QStringLiteral("Panel1"));
+    QCOMPARE(menu->pos(), panel->mapToGlobal(QPoint(0, panel->height())));
+    menu->close();
+}
+
+void TestKeyboard::arrowsOnThePositionIconMoveTheBar_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("Right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::NoModifier) << QPoint(1, 0);
+    QTest::newRow("Left") << Qt::Key_Left << Qt::KeyboardModifiers(Qt::NoModifier) << QPoint(-1, 0);
+    QTest::newRow("Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::NoModifier) << QPoint(0, -1);
+    QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::NoModifier) << QPoint(0, 1);
+    QTest::newRow("Shift+Right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(10, 0);
+    QTest::newRow("Shift+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, -10);
+    QTest::newRow("Ctrl+Right moves nothing") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                              << QPoint(0, 0);
+}
+
+void TestKeyboard::arrowsOnThePositionIconMoveTheBar()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPoint, moved);
+    KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
+    f.key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(f.focused(), QStringLiteral("Image11"));
+    f.key(key, modifiers);
+    f.key(key, modifiers);
+    const QPoint expected = QPoint(300, 200) + 2 * moved;
+    QCOMPARE(f.bar->pos(), expected);
+    // Saved as a drag saves it, at once.
+    QCOMPARE(Profile::read(f.temp.settingsPath(), "POS", "Left", 10), QByteArray::number(expected.x()));
+    QCOMPARE(Profile::read(f.temp.settingsPath(), "POS", "Top", 10), QByteArray::number(expected.y()));
+    QCOMPARE(f.focused(), QStringLiteral("Image11"));
+}
+
+void TestKeyboard::returnOrSpaceOnTheHideStripHides_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Space") << Qt::Key_Space;
+}
+
+void TestKeyboard::returnOrSpaceOnTheHideStripHides()
+{
+    QFETCH(Qt::Key, key);
+    KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
+    const QByteArray before = f.temp.content();
+    f.key(Qt::Key_End);
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.focused(), QStringLiteral("Image13"));
+    f.key(key);
+    QTRY_COMPARE(f.bar->pos(), QPoint(Bar::HiddenLeft, 200));
+    QCOMPARE(f.temp.content(), before);
+}
+
+void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
+{
+    KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
+    f.key(Qt::Key_End);
+    f.bar->hideAtEdge();
+    QTRY_COMPARE(f.bar->pos(), QPoint(Bar::HiddenLeft, 200));
+    f.bar->recall();
+    QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
+    QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));
+    QCOMPARE(f.focused(), QStringLiteral("Image1"));
 }
 
 PEGRAIL_TEST_MAIN(TestKeyboard)

@@ -185,7 +185,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QTest::mouseRelease(image, Qt::MouseButton(button));
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         if (button == Qt::LeftButton) {
-            QTRY_VERIFY(bar.isHiddenAtEdge());
+            QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
             QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
             QTRY_VERIFY(!bar.isHiddenAtEdge());
             continue;

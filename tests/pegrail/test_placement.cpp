@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QWindow>
+#include <QGuiApplication>
+#include <QApplication>
 
 using namespace BarDriver;
 
@@ -21,6 +24,16 @@ QByteArray pos(const TempSettings& temp, const char* key)
     return Profile::read(temp.settingsPath(), "POS", key, 10);
 }
 
+// The windows listed under the application's title, other than the bar's own.
+QList<QWindow*> standIns(const Bar& bar)
+{
+    QList<QWindow*> found;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window != bar.windowHandle() && window->title() == QStringLiteral("pegrail") && window->isVisible())
+            found.append(window);
+    return found;
+}
+
 QPoint centred(const Bar& bar)
 {
     return bar.screen()->geometry().center() - QPoint(bar.width() / 2, bar.height() / 2);
@@ -28,8 +41,8 @@ QPoint centred(const Bar& bar)
 
 void touchStrip(Bar& bar)
 {
-    // The bar passes to the edge from the event loop.
-    QTRY_VERIFY(bar.isHiddenAtEdge());
+    // The bar passes to the edge from the event loop: the touch reaches the window there.
+    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
     // A move to where the pointer already is would not be delivered: vary the point.
     static int touches = 0;
     QTest::mouseMove(control(bar, "Image13"), QPoint(1, 3 + touches++ % 20));
@@ -48,6 +61,8 @@ private Q_SLOTS:
     void barDraggedToLeftEdgeCountsAsHidden();
     void stayOnTopCommands();
     void waylandSessionSavesOnlyDrags();
+    void hiddenBarKeepsItsTaskbarEntry();
+    void closingTheEntryClosesTheBar();
 };
 
 void TestPlacement::dragByPositionIcon_data()
@@ -193,6 +208,52 @@ void TestPlacement::waylandSessionSavesOnlyDrags()
     bar.move(367, 370);
     const QByteArray before = temp.content();
     bar.close();
+    QCOMPARE(temp.content(), before);
+}
+
+void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=200\nLeft=300\n");
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    // Shown, the bar itself is the entry, under the application's title.
+    QCOMPARE(bar.windowHandle()->title(), QStringLiteral("pegrail"));
+    QVERIFY(standIns(bar).isEmpty());
+    for (int round = 0; round < 3; ++round) {
+        bar.hideAtEdge();
+        QTRY_COMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 200));
+        // Hidden, a minimised stand-in with the bar's title and icon keeps the entry.
+        const QList<QWindow*> entries = standIns(bar);
+        QCOMPARE(entries.size(), 1);
+        QVERIFY(entries.first()->windowStates() & Qt::WindowMinimized);
+        QVERIFY(!entries.first()->icon().isNull());
+        // Activated from the taskbar, it brings the bar back with button 1 focused.
+        entries.first()->setWindowStates(Qt::WindowNoState);
+        entries.first()->requestActivate();
+        QTRY_COMPARE(bar.pos(), QPoint(300, 200));
+        QVERIFY(standIns(bar).isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(&bar));
+        QCOMPARE(QApplication::focusWidget(), control(bar, "Image1"));
+    }
+}
+
+void TestPlacement::closingTheEntryClosesTheBar()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=200\nLeft=300\n");
+    Bar bar(temp.programPath());
+    bar.showBar();
+    bar.hideAtEdge();
+    QTRY_COMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 200));
+    const QByteArray before = temp.content();
+    QWindow* entry = standIns(bar).value(0);
+    QVERIFY(entry);
+    entry->close();
+    QTRY_VERIFY(!bar.isVisible());
+    QVERIFY(standIns(bar).isEmpty());
+    // Closed while hidden, the bar keeps its saved place.
     QCOMPARE(temp.content(), before);
 }
 

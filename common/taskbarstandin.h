@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QIcon>
+#include <QWindow>
+
+// The program's entry in taskbars, pagers and window switchers while its window stands outside
+// the window manager's care (hidden at the screen's edge), where no window manager lists it.
+// It is a window that stays minimised under the application title and icon, so it shows
+// nowhere but in those lists. Activating it there (a click, Alt+Tab, a pager) asks for the
+// program's window back; closing it there closes the program's window.
+class TaskbarStandIn : public QWindow {
+    Q_OBJECT
+public:
+    explicit TaskbarStandIn(const QIcon& icon);
+
+    // Lists the entry; the window, if ever restored, stands at place.
+    void appear(const QRect& place);
+    // Takes the entry off the lists.
+    void withdraw();
+
+Q_SIGNALS:
+    void activated();
+    void closeRequested();
+
+protected:
+    bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+
+private:
+    void noteActivation();
+
+    bool listed_ = false;
+};

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "x11desktop.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootWindow(xcb_connection_t* connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+void activateAsPager(QWindow* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->handle())
+        return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2; // the request comes from a pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+StackingGuard::StackingGuard(QObject* parent)
+    : QObject(parent)
+{
+}
+
+StackingGuard::~StackingGuard()
+{
+    release();
+    if (filtering_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+void StackingGuard::guard(QWindow* window)
+{
+    if (!x11Connection() || !window)
+        return;
+    guarded_ = window;
+    if (!filtering_) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        filtering_ = true;
+    }
+    watchRoot(true);
+    raiseGuarded();
+}
+
+void StackingGuard::release()
+{
+    if (!guarded_)
+        return;
+    guarded_ = nullptr;
+    watchRoot(false);
+}
+
+void StackingGuard::watchRoot(bool watch)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const xcb_window_t root = rootWindow(connection);
+    if (watch) {
+        // Adds to what Qt itself listens for on the root window, and gives that back later.
+        xcb_get_window_attributes_reply_t* attributes
+            = xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, root), nullptr);
+        rootMask_ = attributes ? attributes->your_event_mask : uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+        std::free(attributes);
+    }
+    const uint32_t mask = watch ? (rootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY) : rootMask_;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
+void StackingGuard::raiseGuarded()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !guarded_ || !guarded_->handle())
+        return;
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, xcb_window_t(guarded_->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection);
+}
+
+bool StackingGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!guarded_ || !guarded_->handle() || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const xcb_window_t own = xcb_window_t(guarded_->winId());
+    xcb_window_t parent = XCB_WINDOW_NONE;
+    xcb_window_t changed = XCB_WINDOW_NONE;
+    bool unmanaged = true;
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto* mapped = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        parent = mapped->event;
+        changed = mapped->window;
+        unmanaged = mapped->override_redirect;
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* configured = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        parent = configured->event;
+        changed = configured->window;
+        unmanaged = configured->override_redirect;
+        break;
+    }
+    default:
+        return false;
+    }
+    // Only the root's own children are stacked against the guarded window.
+    if (changed != own && !unmanaged && parent != changed) {
+        xcb_connection_t* connection = x11Connection();
+        if (connection && parent == rootWindow(connection))
+            raiseGuarded();
+    }
+    return false;
+}

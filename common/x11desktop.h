@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+// What the programs ask of an X11 desktop beyond what Qt offers. On any other platform (the
+// offscreen one of the tests, say) every call does nothing.
+
+// Asks the window manager to activate the window as a pager or taskbar would: a request the
+// user made elsewhere (a second start, a shortcut), which focus-stealing prevention must not
+// turn into a mere blinking entry.
+void activateAsPager(QWindow* window);
+
+// Keeps a window that no window manager stacks (override-redirect) above the managed ones:
+// whenever a managed window is mapped or restacked, the guarded window goes back on top. Other
+// unmanaged windows (menus, tooltips, notifications) are left where they are.
+class StackingGuard : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+public:
+    explicit StackingGuard(QObject* parent = nullptr);
+    ~StackingGuard() override;
+
+    void guard(QWindow* window);
+    void release();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void raiseGuarded();
+    void watchRoot(bool watch);
+
+    QPointer<QWindow> guarded_;
+    bool filtering_ = false;
+    quint32 rootMask_ = 0;
+};

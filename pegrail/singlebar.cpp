@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "singlebar.h"
+
+#include "filenames.h"
+
+#include <QCryptographicHash>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// How long a start waits for a running bar that holds the lock but does not listen yet (it is
+// starting too).
+constexpr int ConnectTries = 100;
+constexpr useconds_t ConnectPause = 50000;
+
+bool ownPrivateFolder(const QByteArray& folder)
+{
+    struct stat info {};
+    return ::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
+        && (info.st_mode & 0077) == 0;
+}
+
+// The settings file's own name, the same for every path that leads to it.
+QByteArray canonicalName(const QString& settingsPath)
+{
+    const QByteArray path = fileNameBytes(settingsPath);
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash > 0 ? path.left(slash) : QByteArray(slash == 0 ? "/" : ".");
+    char resolved[PATH_MAX];
+    if (::realpath(folder.constData(), resolved) == nullptr)
+        return path;
+    return QByteArray(resolved) + '/' + path.mid(slash + 1);
+}
+
+bool connectTo(const QByteArray& socketPath)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+}
+
+} // namespace
+
+QByteArray SingleBar::runtimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && ownPrivateFolder(runtime))
+        return runtime;
+    const QByteArray temporary = "/tmp/pegrail-" + QByteArray::number(::getuid());
+    if (::mkdir(temporary.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return ownPrivateFolder(temporary) ? temporary : QByteArray();
+}
+
+QByteArray SingleBar::socketPathFor(const QString& settingsPath)
+{
+    const QByteArray folder = runtimeFolder();
+    if (folder.isEmpty())
+        return {};
+    const QByteArray key
+        = QCryptographicHash::hash(canonicalName(settingsPath), QCryptographicHash::Sha256).toHex().left(32);
+    const QByteArray socketPath = folder + "/pegrail-" + key + ".socket";
+    return socketPath.size() < qsizetype(sizeof(sockaddr_un::sun_path)) ? socketPath : QByteArray();
+}
+
+SingleBar::SingleBar(const QString& settingsPath, QObject* parent)
+    : QObject(parent)
+{
+    const QByteArray socketPath = socketPathFor(settingsPath);
+    if (socketPath.isEmpty())
+        return; // nowhere private to meet: every start is a bar of its own
+    const QByteArray lockPath = socketPath.left(socketPath.size() - qsizetype(qstrlen(".socket"))) + ".lock";
+    lockFd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd_ < 0)
+        return;
+    for (int attempt = 0; attempt < ConnectTries; ++attempt) {
+        if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+            listen(socketPath);
+            return;
+        }
+        if (connectTo(socketPath)) {
+            handedOver_ = true;
+            return;
+        }
+        ::usleep(ConnectPause);
+    }
+    // The running bar never answered: this one runs beside it rather than not at all.
+}
+
+SingleBar::~SingleBar()
+{
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        ::unlink(socketPath_.constData());
+    }
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
+
+bool SingleBar::listen(const QByteArray& socketPath)
+{
+    // Holding the lock, this bar owns the name: a socket file left there is a crashed bar's.
+    ::unlink(socketPath.constData());
+    listenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listenFd_ < 0)
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 8) != 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        return false;
+    }
+    socketPath_ = socketPath;
+    notifier_ = new QSocketNotifier(listenFd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &SingleBar::acceptRecall);
+    return true;
+}
+
+void SingleBar::acceptRecall()
+{
+    // A connection is the whole request.
+    bool asked = false;
+    for (int fd; (fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        ::close(fd);
+        asked = true;
+    }
+    if (asked)
+        Q_EMIT recallRequested();
+}

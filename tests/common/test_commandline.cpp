@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// Both programs' command line, run as a user runs them: --help and --version with or without a
+// display, an unknown option, and no display at all.
+#include "testmain.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QString out;
+    QString err;
+};
+
+// The environment of a session without any display.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+    Run result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitCode();
+    result.status = process.exitStatus();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void refusalsAreOneLineAndExitOne_data();
+    void refusalsAreOneLineAndExitOne();
+};
+
+void TestCommandLine::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
+        QTest::addRow("%s --help", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]";
+        QTest::addRow("%s -h", qPrintable(program)) << program << "-h" << "--version";
+        QTest::addRow("%s --version", qPrintable(program)) << program << "--version" << program + " 1.";
+    }
+}
+
+void TestCommandLine::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    const Run result = run(program, {option}, withoutDisplay());
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(expected), qPrintable(result.out));
+    QCOMPARE(result.err, QString());
+}
+
+void TestCommandLine::refusalsAreOneLineAndExitOne_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("expected");
+    for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
+        QTest::addRow("%s, no display", qPrintable(program))
+            << program << QStringList() << QString() << program + ": no display to open a window on: DISPLAY is not set\n";
+        QTest::addRow("%s, a display nobody serves", qPrintable(program))
+            << program << QStringList() << ":4711" << program + ": cannot open the display \":4711\"\n";
+        QTest::addRow("%s, unknown option", qPrintable(program))
+            << program << QStringList{"--frobnicate"} << QString() << program + ": Unknown option 'frobnicate'.\n";
+        QTest::addRow("%s, an argument", qPrintable(program))
+            << program << QStringList{"file"} << QString()
+            << program + ": unexpected argument \"file\" (see --help)\n";
+    }
+}
+
+void TestCommandLine::refusalsAreOneLineAndExitOne()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+    QProcessEnvironment environment = withoutDisplay();
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    const Run result = run(program, arguments, environment);
+    // Never an abort, never Qt's advice to reinstall.
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, expected);
+    QCOMPARE(result.out, QString());
+}
+
+PEGRAIL_TEST_MAIN(TestCommandLine)
+#include "test_commandline.moc"

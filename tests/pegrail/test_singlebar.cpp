@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// One bar per settings file: a later start on the same file asks the running bar to come back
+// and ends; another file has a bar of its own; what a crashed bar left behind never blocks.
+#include "singlebar.h"
+#include "testmain.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+class TestSingleBar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void aLaterStartOnTheSameFileRecallsTheRunningBar();
+    void anotherFileHasABarOfItsOwn();
+    void aCrashedBarDoesNotBlockTheNextStart();
+    void theNextStartClaimsTheFileOnceTheBarEnds();
+    void anUnsafeRuntimeFolderIsNotUsed();
+
+private:
+    QString settings(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir runtime_;
+    QTemporaryDir files_;
+};
+
+void TestSingleBar::init()
+{
+    QVERIFY(::chmod(QFile::encodeName(runtime_.path()).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    QCOMPARE(SingleBar::runtimeFolder(), QFile::encodeName(runtime_.path()));
+}
+
+void TestSingleBar::aLaterStartOnTheSameFileRecallsTheRunningBar()
+{
+    SingleBar first(settings("pegrail.INI"));
+    QVERIFY(!first.handedOver());
+    QSignalSpy recalled(&first, &SingleBar::recallRequested);
+    // The same file by another path.
+    SingleBar second(files_.path() + QStringLiteral("/./pegrail.INI"));
+    QVERIFY(second.handedOver());
+    QTRY_COMPARE(recalled.size(), 1);
+    SingleBar third(settings("pegrail.INI"));
+    QVERIFY(third.handedOver());
+    QTRY_COMPARE(recalled.size(), 2);
+}
+
+void TestSingleBar::anotherFileHasABarOfItsOwn()
+{
+    SingleBar first(settings("pegrail.INI"));
+    SingleBar other(settings("other.INI"));
+    QVERIFY(!first.handedOver());
+    QVERIFY(!other.handedOver());
+}
+
+void TestSingleBar::aCrashedBarDoesNotBlockTheNextStart()
+{
+    // What a killed bar leaves: its socket file with nobody listening, its lock file unlocked.
+    {
+        SingleBar crashed(settings("pegrail.INI"));
+        QVERIFY(!crashed.handedOver());
+    }
+    const QByteArray socketPath = SingleBar::socketPathFor(settings("pegrail.INI"));
+    QVERIFY(socketPath.startsWith(QFile::encodeName(runtime_.path())));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+
+    SingleBar next(settings("pegrail.INI"));
+    QVERIFY(!next.handedOver());
+    QSignalSpy recalled(&next, &SingleBar::recallRequested);
+    SingleBar later(settings("pegrail.INI"));
+    QVERIFY(later.handedOver());
+    QTRY_COMPARE(recalled.size(), 1);
+}
+
+void TestSingleBar::theNextStartClaimsTheFileOnceTheBarEnds()
+{
+    for (int round = 0; round < 3; ++round) {
+        SingleBar bar(settings("pegrail.INI"));
+        QVERIFY(!bar.handedOver());
+    }
+}
+
+void TestSingleBar::anUnsafeRuntimeFolderIsNotUsed()
+{
+    // Readable by others: the bar meets its later starts in a folder of its own instead.
+    QVERIFY(::chmod(QFile::encodeName(runtime_.path()).constData(), 0755) == 0);
+    const QByteArray folder = SingleBar::runtimeFolder();
+    QVERIFY(folder != QFile::encodeName(runtime_.path()));
+    struct stat info {};
+    QCOMPARE(::stat(folder.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), 0700);
+    QCOMPARE(info.st_uid, ::getuid());
+}
+
+PEGRAIL_TEST_MAIN(TestSingleBar)
+#include "test_singlebar.moc"
