@@ -154,7 +154,7 @@ void EdgePlacement::showAtEdge()
         connect(standIn_.get(), &TaskbarStandIn::activated, this, &EdgePlacement::recallRequested);
         connect(standIn_.get(), &TaskbarStandIn::closeRequested, window_, &QWidget::close);
     }
-    standIn_->appear(managedPlace_);
+    standIn_->appear(managedPlace_.topLeft());
 }
 
 void EdgePlacement::takeFocusWhenShown()

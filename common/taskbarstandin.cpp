@@ -2,6 +2,7 @@
 #include "taskbarstandin.h"
 
 #include "application.h"
+#include "x11desktop.h"
 
 #include <QCloseEvent>
 
@@ -9,17 +10,16 @@ TaskbarStandIn::TaskbarStandIn(const QIcon& icon)
 {
     setTitle(applicationTitle());
     setIcon(icon);
-    setFlags(Qt::Window | Qt::FramelessWindowHint);
-    connect(this, &QWindow::activeChanged, this, [this] {
-        if (isActive())
-            noteActivation();
-    });
+    // Some window managers keep a minimised window mapped (mutter): the entry is one pixel
+    // that takes no input, so that it never stands in the way of a click.
+    setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
 }
 
-void TaskbarStandIn::appear(const QRect& place)
+void TaskbarStandIn::appear(QPoint place)
 {
-    setGeometry(place);
+    setGeometry(QRect(place, QSize(1, 1)));
     listed_ = true;
+    minimisedByManager_ = false;
     // Mapped as minimised from the start, it never shows on the screen.
     setWindowStates(Qt::WindowMinimized);
     setVisible(true);
@@ -31,33 +31,44 @@ void TaskbarStandIn::withdraw()
     setVisible(false);
 }
 
-void TaskbarStandIn::noteActivation()
+void TaskbarStandIn::noteRestored()
 {
-    // The window manager restores the entry before it focuses it; a minimised entry that gets
-    // the focus was not asked for.
-    if (!listed_ || (windowStates() & Qt::WindowMinimized))
-        return;
     listed_ = false;
     // Out of the lists at once; the program's window takes its place.
     setVisible(false);
     Q_EMIT activated();
 }
 
+bool TaskbarStandIn::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    // On X11 the window manager's own state of the entry tells: minimised (Iconic) as asked,
+    // then restored (Normal) when the user activates it in a taskbar, a switcher or a pager.
+    if (const std::optional<WmState> state = wmStateChange(this, eventType, message); state && listed_) {
+        // Some window managers map the entry as Normal for a moment before they minimise it.
+        if (*state == WmState::Iconic)
+            minimisedByManager_ = true;
+        else if (*state == WmState::Normal && minimisedByManager_)
+            noteRestored();
+    }
+    return QWindow::nativeEvent(eventType, message, result);
+}
+
 bool TaskbarStandIn::event(QEvent* event)
 {
-    if (event->type() == QEvent::Close) {
+    switch (event->type()) {
+    case QEvent::Close:
         // Closing the entry closes the program's window, which decides; this one stays.
         event->ignore();
         Q_EMIT closeRequested();
         return true;
+    case QEvent::WindowStateChange:
+        // Elsewhere than on X11 (a platform without a window manager's state), restoring the
+        // entry is the activation.
+        if (listed_ && !onX11() && !(windowStates() & Qt::WindowMinimized))
+            noteRestored();
+        break;
+    default:
+        break;
     }
     return QWindow::event(event);
-}
-
-void TaskbarStandIn::exposeEvent(QExposeEvent* event)
-{
-    // Restored from the taskbar without being focused (some window managers do that).
-    if (isExposed())
-        noteActivation();
-    QWindow::exposeEvent(event);
 }

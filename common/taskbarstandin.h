@@ -15,7 +15,7 @@ public:
     explicit TaskbarStandIn(const QIcon& icon);
 
     // Lists the entry; the window, if ever restored, stands at place.
-    void appear(const QRect& place);
+    void appear(QPoint place);
     // Takes the entry off the lists.
     void withdraw();
 
@@ -25,10 +25,13 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
-    void exposeEvent(QExposeEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
-    void noteActivation();
+    void noteRestored();
 
     bool listed_ = false;
+    // The window manager has minimised the entry since it appeared: a restore from now on is
+    // the user's.
+    bool minimisedByManager_ = false;
 };

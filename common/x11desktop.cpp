@@ -33,7 +33,44 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
     return atom;
 }
 
+xcb_atom_t wmStateAtom(xcb_connection_t* connection)
+{
+    static const xcb_atom_t atom = internAtom(connection, "WM_STATE");
+    return atom;
+}
+
 } // namespace
+
+bool onX11()
+{
+    return x11Connection() != nullptr;
+}
+
+std::optional<WmState> wmStateChange(QWindow* window, const QByteArray& eventType, void* message)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || eventType != "xcb_generic_event_t")
+        return std::nullopt;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return std::nullopt;
+    const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    const xcb_atom_t atom = wmStateAtom(connection);
+    if (changed->atom != atom || changed->window != xcb_window_t(window->winId()))
+        return std::nullopt;
+    if (changed->state == XCB_PROPERTY_DELETE)
+        return WmState::Withdrawn;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, changed->window, atom, atom, 0, 1), nullptr);
+    WmState state = WmState::Withdrawn;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        const uint32_t value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        if (value == uint32_t(WmState::Normal) || value == uint32_t(WmState::Iconic))
+            state = WmState(value);
+    }
+    std::free(reply);
+    return state;
+}
 
 void activateAsPager(QWindow* window)
 {

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <optional>
+
 // What the programs ask of an X11 desktop beyond what Qt offers. On any other platform (the
 // offscreen one of the tests, say) every call does nothing.
 
@@ -13,6 +15,14 @@
 // user made elsewhere (a second start, a shortcut), which focus-stealing prevention must not
 // turn into a mere blinking entry.
 void activateAsPager(QWindow* window);
+
+// Whether the program runs on X11, where the calls here act.
+bool onX11();
+
+// The ICCCM state a window manager gave a window.
+enum class WmState { Withdrawn = 0, Normal = 1, Iconic = 3 };
+// When the native event is a change of window's WM_STATE, the state it has now.
+std::optional<WmState> wmStateChange(QWindow* window, const QByteArray& eventType, void* message);
 
 // Keeps a window that no window manager stacks (override-redirect) above the managed ones:
 // whenever a managed window is mapped or restacked, the guarded window goes back on top. Other

@@ -8,12 +8,14 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libqt6svg6 libglib2.0-dev
+  qt6-base-dev libqt6svg6 libglib2.0-dev libxcb1-dev
   libbenchmark-dev libx11-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers that the test command runs it under
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
+  # two monitors on one screen (xrandr), a terminal to type in and to cover the hidden bar
+  x11-xserver-utils xterm
   # what the bar shows on the screen, read back (import)
   imagemagick
   # the test of the installed layout: the menu entry's check; cpack -G DEB: dpkg-shlibdeps

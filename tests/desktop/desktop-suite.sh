@@ -20,7 +20,7 @@ fi
 
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
-  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import; do
+  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import xrandr xterm; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
   done
   # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
@@ -132,15 +132,18 @@ click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # 
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
-deadline=$((SECONDS + 45))
-until wm_running || ((SECONDS >= deadline)); do sleep 0.1; done
-if ! wm_running; then
-  step "the window manager did not come up in 45 s; starting it again (its log: $(tail -3 "$work/wm.log" | tr '\n' ' '))"
-  kill "$wm_pid" 2>/dev/null || true
-  start_wm
-fi
-wait_for 60 "the window manager" wm_running
-sleep 1
+wait_for_wm() {
+  local deadline=$((SECONDS + 45))
+  until wm_running || ((SECONDS >= deadline)); do sleep 0.1; done
+  if ! wm_running; then
+    step "the window manager did not come up in 45 s; starting it again (its log: $(tail -3 "$work/wm.log" | tr '\n' ' '))"
+    kill "$wm_pid" 2>/dev/null || true
+    start_wm
+  fi
+  wait_for 60 "the window manager" wm_running
+  sleep 1
+}
+wait_for_wm
 # Nested weston follows the outer pointer's motion relative to where it was: the corner puts both
 # pointers at 0,0, and from then on they agree.
 [[ "$wm" != weston ]] || pointer mousemove 0 0
@@ -171,21 +174,42 @@ INI
 bar_pid=$!
 pids+=($bar_pid)
 
-# viewable_window TITLE_PATTERN: the viewable window of that title, if any.
+# viewable_window TITLE_PATTERN: the viewable window of that title, if any (the pattern ignores
+# case). A minimised window counts as none: some window managers keep one mapped (mutter keeps
+# a hidden program's taskbar entry so), but never show it.
 viewable_window() {
   local id
   for id in $(xdotool search --name "$1" 2>/dev/null); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$id"; return 0; }
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
+    echo "$id"
+    return 0
   done
   return 1
 }
-bar_window() { viewable_window '^Click Here to Position the Window\.\.\.$'; }
 # "x y width height" of a window's client area on the screen.
 geometry_of() {
   xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
+# The bar is the viewable 290 by 27 window titled "pegrail"; its message boxes share the title,
+# and so does its minimised taskbar entry while it is hidden (which some window managers keep
+# mapped, but never show).
+pegrail_window() { # pegrail_window bar|box
+  local id size
+  for id in $(xdotool search --name '^pegrail$' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
+    size=$(geometry_of "$id" | cut -d' ' -f3,4)
+    if [[ "$1" == bar && "$size" == "290 27" || "$1" == box && "$size" != "290 27" ]]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+bar_window() { pegrail_window bar; }
 bar_at() { # bar_at X Y: the bar is viewable there, 290 by 27
   local id; id=$(bar_window) || return 1
   [[ "$(geometry_of "$id")" == "$1 $2 290 27" ]]
@@ -270,6 +294,9 @@ for ((round = 1; round <= rounds; round++)); do
   touch_edge
   left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "round $round, coming back"
+  # A hand's next click comes a moment later: mutter drops a click that reaches a window shown
+  # without the focus in the first 200 ms or so after it is mapped.
+  [[ "$wm" != mutter ]] || sleep 0.3
   if ((check_above && round % 10 == 0)); then
     wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
   fi
@@ -342,12 +369,12 @@ sleep 0.3
 pointer mousemove "$target_x" "$target_y"
 sleep 0.3
 pointer mouseup 1
-box_window() { xdotool search --name '^pegrail$' 2>/dev/null | head -1; }
+box_window() { pegrail_window box; }
 wait_for 10 "the message box after the drop" box_window
 box=$(box_window)
 timeout 5 xdotool windowactivate --sync "$box" 2>/dev/null || true
 keys Return
-box_gone() { ! xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; }
+box_gone() { ! box_window; }
 wait_for 10 "the message box to close" box_gone
 [[ "$(setting BUTTON_7 1)" == "$work/dropped file.txt" ]] || fail "the drop on button 7 stored '$(setting BUTTON_7 1)' (button 3 holds '$(setting BUTTON_3 1)')"
 step "a real drop after a return landed on button 7"
@@ -467,7 +494,12 @@ for ((round = 1; round <= sleep_rounds; round++)); do
   pointer mousemove 500 $((home_y + 200))
   pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
   wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
+  [[ "$wm" != mutter ]] || sleep 0.3 # as after the bar's returns
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done
 step "$sleep_rounds rounds of sleep hiding at -426 and coming back to $home_x,$home_y"
+kill "$sleep_pid" 2>/dev/null || true
+
+# --- A citizen of the desktop: taskbar entry, recall, keyboard, focus, stacking, monitors -------
+source "$here/citizen.sh"
 echo "PASS [$wm]"
