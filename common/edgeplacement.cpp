@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "edgeplacement.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settingslocation.h"
 
 #include "pathparts.h"

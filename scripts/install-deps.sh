@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and using the programs need.
 # Usage: scripts/install-deps.sh [--desktop] [--wm NAME]
 #   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager, screenshots,

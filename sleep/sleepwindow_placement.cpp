@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hiding the window against the left screen edge and bringing it back.
 //
 // A window manager keeps the windows it manages on the screen, so a managed window moved to

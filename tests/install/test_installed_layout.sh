@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and checks the layout, then runs the installed bar
 # under Xvfb as the user nobody, from a folder it cannot write: it starts without an error box,
 # seeds ~/.config/pegrail/pegrail.INI, starts the installed sleep, and saves its place at exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file lives: beside the program for a copy of the user's own, in the
 // user's configuration folder for an installed copy.
 #include "settingslocation.h"
