@@ -17,9 +17,9 @@ packages=(
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
   # what the bar shows on the screen, read back (import)
   imagemagick
-  # the test of the installed layout: the menu entry's check; cpack -G DEB: dpkg-shlibdeps
-  # computes the package's dependencies, and needs file
-  desktop-file-utils dpkg-dev file
+  # the test of the installed layout: the menu entry's and the AppStream metadata's checks,
+  # and the Debian package built by debhelper and checked by lintian
+  desktop-file-utils appstream dpkg-dev debhelper lintian
 )
 while [[ $# -gt 0 ]]; do
   case "$1" in
