@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the bar's start-up: a bare Qt program showing one frameless 290 by 27
 // window, and nothing else.
 #include <QApplication>

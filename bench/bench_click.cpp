@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long a click on a full button keeps the bar's event loop busy: six programs are started
 // (without waiting for them) and the bar hides.
 #include "application.h"

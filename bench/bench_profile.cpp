@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI engine on the seeded settings file: one read, one durable write, and one read of a
 // hand-grown file of 10,000 lines.
 #include "profile.h"

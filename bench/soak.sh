@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The soak: the real bar under Xvfb and openbox, driven by xdotool as a user would for weeks:
 # hide/return rounds (every tenth by a launch of a logging script), every fifth round the
 # context menu and the program list, every tenth a real drop that the next list deletes again.

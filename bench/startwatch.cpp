@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up as the user sees it: starts a program and watches the X server for the moment its
 // top-level window is mapped, then reads the moment of its first complete paint from the
 // program's own output (PEGRAIL_QUIT_AFTER_FIRST_PAINT) and its peak memory when it has ended.

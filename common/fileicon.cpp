@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GIO first: its headers use words that Qt would otherwise turn into macros.
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>

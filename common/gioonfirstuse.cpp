@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GIO and GObject are loaded when the program first opens a file or asks a file's type, not at
 // start: together with the libraries they pull in (libmount, libblkid, libselinux, libffi) they
 // cost the bar about a tenth of its start-up time and a megabyte of memory before it is on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The project's home page, opened from the banners of the bar's Help dialog and of sleep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "integertext.h"
 
 #include "messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pathparts.h"
 
 #include "filenames.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colortext.h"
 
 #include "integertext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogparts.h"
 
 #include <QGuiApplication>

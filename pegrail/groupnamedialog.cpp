@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "groupnamedialog.h"
 
 #include "dialogparts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "helpdialog.h"
 
 #include "dialogparts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file part of the INI engine: reading the settings file (regular files only, never
 // blocking on a pipe or a device), and replacing it atomically under the folder's lock.
 #include "profile.h"

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "settingslocation.h"
 
+#include "filenames.h"
 #include "pathparts.h"
 #include "settings.h"
 
@@ -45,10 +47,20 @@ bool userMayWriteFolder(const QString& folder)
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
+// Root may write the install prefix, and a file left there would then serve every user: an
+// installed copy never keeps its settings beside itself.
+bool isInstalledCopy(const QString& programPath)
+{
+    const QByteArray marker = fileNameBytes(folderOf(programPath) + QLatin1String(InstalledCopyMarker));
+    struct stat status {};
+    return ::stat(marker.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 QString chooseSettingsPath(const QString& programPath, const SettingsPlaces& places)
 {
     const QString beside = settingsPathFor(programPath);
-    if (QFileInfo::exists(beside) || places.folderWritable(folderOf(programPath)))
+    if (!isInstalledCopy(programPath)
+        && (QFileInfo::exists(beside) || places.folderWritable(folderOf(programPath))))
         return beside;
 
     // The base directory rules: a relative or empty $XDG_CONFIG_HOME is ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QString>
@@ -5,8 +6,8 @@
 #include <functional>
 
 // Where the bar keeps its settings file. A copy in a folder of the user's own (a home folder, a
-// stick) keeps it beside the program, as it always has; an installed copy, whose folder the
-// user cannot write, keeps it in the user's configuration folder.
+// stick, a build folder) keeps it beside the program, as it always has; an installed copy keeps
+// it in the user's configuration folder, for root too.
 struct SettingsPlaces {
     QString configHome;  // $XDG_CONFIG_HOME; ignored unless an absolute path
     QString home;        // the user's home folder, for ~/.config
@@ -19,8 +20,16 @@ struct SettingsPlaces {
 // Whether the running user may create files in folder.
 bool userMayWriteFolder(const QString& folder);
 
-// The settings path for the program at programPath: beside it (settingsPathFor) when a file
-// stands there already or its folder is writable; otherwise <config>/pegrail/pegrail.INI, where
+// The file that the install rules lay beside the installed programs (packaging/CMakeLists.txt).
+inline constexpr char InstalledCopyMarker[] = "installed-copy";
+
+// Whether the program at programPath was laid out by the install rules (`cmake --install`, the
+// Debian package): the marker stands in its folder.
+bool isInstalledCopy(const QString& programPath);
+
+// The settings path for the program at programPath: for a copy that is not installed, beside it
+// (settingsPathFor) when a file stands there already or its folder is writable; for an installed
+// copy, and when neither holds, <config>/pegrail/pegrail.INI, where
 // <config> is $XDG_CONFIG_HOME or ~/.config. That folder is made (mode 0700) when missing; a
 // folder that cannot be made shows up as the seeding's write error, which names the file.
 QString chooseSettingsPath(const QString& programPath, const SettingsPlaces& places = SettingsPlaces::ofThisUser());

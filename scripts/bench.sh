@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the benchmarks: the INI engine and a click in process, then start-up (to the window
 # mapped and to its first complete paint) and peak memory of the bar against a bare Qt window,
 # in turn under Xvfb without and with a window manager, then the soak (bench/soak.sh).

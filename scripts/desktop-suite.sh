@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the programs and runs the desktop suite under one window
 # manager: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston or sway (nested Wayland
 # sessions).

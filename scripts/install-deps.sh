@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and using the programs need.
 # Usage: scripts/install-deps.sh [--desktop] [--wm NAME]
 #   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager, screenshots,
@@ -18,9 +19,9 @@ packages=(
   x11-xserver-utils xterm
   # what the bar shows on the screen, read back (import)
   imagemagick
-  # the test of the installed layout: the menu entry's check; cpack -G DEB: dpkg-shlibdeps
-  # computes the package's dependencies, and needs file
-  desktop-file-utils dpkg-dev file
+  # the test of the installed layout: the menu entry's and the AppStream metadata's checks,
+  # and the Debian package built by debhelper and checked by lintian
+  desktop-file-utils appstream dpkg-dev debhelper lintian
 )
 while [[ $# -gt 0 ]]; do
   case "$1" in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds both programs into build/bin and starts the bar.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything with the tests and runs the whole suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "launchtimer.h"
 
 LaunchTimer::LaunchTimer(QObject* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sleepwindow.h"
 
 #include "application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The handlers of the window's buttons, the banner and the delay timer.
 #include "sleepwindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "art/artwork.h"
 
 #include "canvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "art/sleepart.h"
 
 #include "canvas.h"

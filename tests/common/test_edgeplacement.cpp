@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // EdgePlacement: a window passes between the window manager's care and the screen's edge only
 // through a fresh native window, made from the event loop.
 #include "edgeplacement.h"

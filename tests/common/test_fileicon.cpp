@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fileicon.h"
 #include "tempsettings.h"
 #include "testfiles.h"

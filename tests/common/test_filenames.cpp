@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names as text and back: every byte kept, valid UTF-8 as Qt converts it.
 #include "filenames.h"
 #include "testmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application.h"
 #include "dialogdriver.h"
 #include "filenames.h"

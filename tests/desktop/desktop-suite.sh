@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The desktop suite: pegrail and sleep as a user meets them, on Xvfb under a real window manager,
 # driven by xdotool and checked with xwininfo, xprop and the settings file.
 # Usage: desktop-suite.sh WINDOW_MANAGER BIN_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small window that starts a drag of the files named on its command line (text/uri-list), as
 // a file manager does, when it is pressed. The desktop suite drives it with xdotool to drop
 // files on the bar through the real X server.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the desktop suite and the soak (sourced): bounded waits and a fresh X server.
 # The caller defines fail MESSAGE, which reports and exits, and the array pids of the processes
 # to end at exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for the INI engine: every input is checked against the engine's invariants
 // (profile_invariants.h); a violation aborts, so the fuzzer keeps the input.
 #include "profile_invariants.h"

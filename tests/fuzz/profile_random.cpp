@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI engine's invariants on random inputs: settings files assembled from the pieces that
 // real files and editors hold (sections, entries, blanks, quotes, carriage returns, byte-order
 // marks, unclosed brackets) mixed with random bytes. Run by CTest with a bounded count.

@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and checks the layout, then runs the installed bar
-# under Xvfb as the user nobody, from a folder it cannot write: it starts without an error box,
-# seeds ~/.config/pegrail/pegrail.INI, starts the installed sleep, and saves its place at exit.
+# under Xvfb as root, who may write the install prefix, and as the user nobody, from a folder it
+# cannot write: each starts without an error box and seeds its own
+# ~/.config/pegrail/pegrail.INI; nobody's starts the installed sleep and saves its place at exit;
+# neither writes under the prefix. Then builds the Debian package (check_debian_package.sh)
+# where dpkg-buildpackage is installed.
 # Usage: test_installed_layout.sh BUILD_DIR [CMAKE]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 cmake=${2:-cmake}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "-- $*"; }
 
-[[ $(id -u) -eq 0 ]] || fail "run as root: the installed bar is run as the user nobody"
-for tool in Xvfb xdotool xwininfo setpriv desktop-file-validate gzip od; do
+[[ $(id -u) -eq 0 ]] || fail "run as root: the installed bar is run as root and as the user nobody"
+for tool in Xvfb xdotool xwininfo setpriv desktop-file-validate appstreamcli gzip od; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing: run scripts/install-deps.sh"
 done
 
@@ -32,6 +37,7 @@ step "layout"
 private=$root/usr/libexec/pegrail
 [[ -x $private/pegrail && -f $private/pegrail ]] || fail "no bar at $private/pegrail"
 [[ -x $private/sleep && -f $private/sleep ]] || fail "no sleep at $private/sleep"
+[[ -f $private/installed-copy ]] || fail "no marker of an installed copy at $private/installed-copy"
 [[ -L $root/usr/bin/pegrail ]] || fail "bin/pegrail is not a symbolic link"
 link=$(readlink "$root/usr/bin/pegrail")
 [[ $link != /* ]] || fail "bin/pegrail links to an absolute path: $link"
@@ -45,6 +51,13 @@ entry=$root/usr/share/applications/pegrail.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate found faults in the desktop entry"
 grep -qx 'Exec=pegrail' "$entry" || fail "the desktop entry does not run pegrail"
 grep -qx 'Icon=pegrail' "$entry" || fail "the desktop entry does not name the icon"
+
+metainfo=$root/usr/share/metainfo/io.sourceforge.pegrail.metainfo.xml
+[[ -f $metainfo ]] || fail "no AppStream metadata at $metainfo"
+# The home page is not reachable from every build machine: its addresses are not fetched.
+appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli found faults in the AppStream metadata"
+grep -q '<launchable type="desktop-id">pegrail.desktop</launchable>' "$metainfo" \
+  || fail "the AppStream metadata does not launch pegrail.desktop"
 
 for size in 16 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/pegrail.png
@@ -61,9 +74,11 @@ man=$root/usr/share/man/man1/pegrail.1.gz
 gzip -dc "$man" | grep -q '^\.TH PEGRAIL 1' || fail "the manual page has no title line"
 gzip -dc "$man" | grep -q 'pegrail/pegrail.INI' || fail "the manual page does not say where the settings live"
 
-step "the installed bar, run by nobody under Xvfb"
-home=$work/home
-install -d -o nobody -g nogroup "$home"
+# What the runs below may not change: every name, type, size and time of change under the install
+# prefix (a folder's time also tells of a file made and removed in it).
+installed_tree() { (cd "$root" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort); }
+installed_tree >"$work/tree.before"
+
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
@@ -72,13 +87,18 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(tr -d '\n' <"$work/display")
 
-# From a folder nobody can write, through the link on the search path, as the menu entry does.
+# start_bar USER HOME: the installed bar as USER, from its own folder (which root may write and
+# nobody may not), through the link on the search path, as the menu entry does; sets bar.
 # No session bus: without one, a D-Bus client would start one of its own that outlives the test.
-(cd "$private" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env -i HOME="$home" DISPLAY="$DISPLAY" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
-  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" pegrail) >"$work/bar.log" 2>&1 &
-bar=$!
-pids+=("$bar")
+start_bar() {
+  local as_user=()
+  [[ $1 == root ]] || as_user=(setpriv --reuid="$1" --regid=nogroup --clear-groups)
+  (cd "$private" && exec "${as_user[@]}" \
+    env -i HOME="$2" DISPLAY="$DISPLAY" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" pegrail) >"$work/bar.log" 2>&1 &
+  bar=$!
+  pids+=("$bar")
+}
 
 # Polls until a visible window of that exact title appears; prints its id.
 wait_for_window() {
@@ -91,17 +111,42 @@ wait_for_window() {
   done
   return 1
 }
-window=$(wait_for_window 'Click Here to Position the Window\.\.\.') \
-  || fail "the installed bar showed no window; its output: $(cat "$work/bar.log")"
-if xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; then
-  fail "the bar started with an error box; its output: $(cat "$work/bar.log")"
-fi
 
-settings=$home/.config/pegrail/pegrail.INI
-[[ -f $settings ]] || fail "no settings file at $settings"
-[[ $(stat -c %U "$settings") == nobody ]] || fail "the settings file is not the user's own"
-grep -q '^\[FORM_STYLE\]' "$settings" && grep -qx 'Top=250' "$settings" || fail "the settings file is not seeded"
-[[ -z $(find "$root" -name '*.INI') ]] || fail "a settings file inside the installed tree"
+# wait_for_bar USER HOME: the bar's window shows with no error box, and USER's own settings file
+# in HOME is seeded; sets window and settings.
+wait_for_bar() {
+  window=$(wait_for_window 'Click Here to Position the Window\.\.\.') \
+    || fail "the installed bar run by $1 showed no window; its output: $(cat "$work/bar.log")"
+  if xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; then
+    fail "the bar run by $1 started with an error box; its output: $(cat "$work/bar.log")"
+  fi
+  settings=$2/.config/pegrail/pegrail.INI
+  [[ -f $settings ]] || fail "no settings file at $settings for $1"
+  [[ $(stat -c %U "$settings") == "$1" ]] || fail "the settings file at $settings is not $1's own"
+  grep -q '^\[FORM_STYLE\]' "$settings" && grep -qx 'Top=250' "$settings" || fail "$1's settings file is not seeded"
+}
+
+# exit_bar: a click on the exit icon, at 269,5 inside the bar, ends it.
+exit_bar() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 277)) $((Y + 13)) click 1
+  for _ in $(seq 100); do kill -0 "$bar" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$bar" 2>/dev/null && fail "the bar did not exit"
+  wait "$bar" || fail "the bar exited with $?; its output: $(cat "$work/bar.log")"
+}
+
+step "the installed bar, run by root under Xvfb"
+root_home=$work/root-home
+install -d -m 700 "$root_home"
+start_bar root "$root_home"
+wait_for_bar root "$root_home"
+exit_bar
+
+step "the installed bar, run by nobody under Xvfb"
+home=$work/home
+install -d -o nobody -g nogroup "$home"
+start_bar nobody "$home"
+wait_for_bar nobody "$home"
 
 step "Sleep starts the installed sleep"
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -134,12 +179,14 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [[ $X == 333 && $Y == 222 ]] || fail "the bar did not move to 333,222 (stands at $X,$Y)"
-# The exit icon is at 269,5 inside the bar.
-xdotool mousemove $((X + 277)) $((Y + 13)) click 1
-for _ in $(seq 100); do kill -0 "$bar" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$bar" 2>/dev/null && fail "the bar did not exit"
-wait "$bar" || fail "the bar exited with $?; its output: $(cat "$work/bar.log")"
+exit_bar
 grep -qx 'Top=222' "$settings" && grep -qx 'Left=333' "$settings" \
   || fail "the place was not saved: $(grep -E '^(Top|Left)=' "$settings" | tr '\n' ' ')"
+
+step "nothing written under the install prefix"
+installed_tree >"$work/tree.after"
+diff -u "$work/tree.before" "$work/tree.after" >&2 || fail "the runs changed the installed tree"
+
+bash "$here/check_debian_package.sh" "$here/../.." "$work/package"
 
 echo "the installed layout and the installed bar passed every check"

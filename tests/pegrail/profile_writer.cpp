@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes keys "1" to "N" of one section, each to its own number, one write at a time: a
 // second process for the engine's concurrency tests. Prints each key's number, a line each,
 // once its write has returned, so that a test knows how far it has come.

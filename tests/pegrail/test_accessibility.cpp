@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns of the bar: each button's spoken name (its rules are
 // test_buttonstore's), its hint as plain text, and a press action that does what a left click
 // does; the named position and exit icons.

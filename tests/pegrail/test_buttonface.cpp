@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A button's icon fills its 16 by 16 face at any pixel ratio, drawn from the icon's own
 // larger picture where the theme has one. CTest runs this at ratio 1 and again at ratio 2
 // (QT_SCALE_FACTOR=2).

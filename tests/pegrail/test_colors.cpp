@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours of the buttons and of the bar's background.
 #include "bardriver.h"
 #include "dialogdriver.h"

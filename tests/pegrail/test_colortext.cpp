@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour text and the integer text it rests on.
 #include "colortext.h"
 #include "integertext.h"

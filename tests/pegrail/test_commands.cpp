@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small commands of the menu: Edit, Sleep, Help's home page and Exit.
 #include "bardriver.h"
 #include "dialogdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar's three dialogs and its drawn pictures.
 #include "art/artwork.h"
 #include "bardriver.h"

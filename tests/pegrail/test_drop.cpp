@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drop to assign, through the window's own drag-and-drop path.
 #include "bardriver.h"
 #include "dialogdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A button's group icon and group name: choosing, naming and deleting them.
 #include "bardriver.h"
 #include "dialogdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bar without a mouse: focus order and mark, Return and Space as a left click, the menu
 // from the Menu key or Shift+F10 acting on the focused button, the program list by keyboard.
 // Keys go through the window, as the window system delivers them.

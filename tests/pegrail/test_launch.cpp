@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Launching a button: real programs, documents and desktop entries opened in order, each in
 // its own folder, and the bar hiding afterwards.
 #include "bardriver.h"

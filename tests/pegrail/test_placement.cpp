@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placement of the bar: dragging by the position icon, hiding and coming back, stacking.
 #include "bardriver.h"
 #include "dialogdriver.h"

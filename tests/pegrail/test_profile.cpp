@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The INI engine: where writes put keys and sections, what reads return, that every storable
 // value comes back whole, which files it refuses, and that the file survives concurrent writers
 // and a killed one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program list over the bar and the deletion of a position.
 #include "bardriver.h"
 #include "dialogdriver.h"

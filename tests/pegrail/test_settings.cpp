@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file: its path beside the program, and the first-start seeding.
 #include "settings.h"
 #include "tempsettings.h"

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // Where the settings file lives: beside the program for a copy of the user's own, in the
-// user's configuration folder for an installed copy.
+// user's configuration folder for an installed copy (one whose folder holds the install marker).
 #include "settingslocation.h"
 #include "testmain.h"
 
@@ -23,31 +24,38 @@ Q_DECLARE_METATYPE(Writable)
 void TestSettingsLocation::choosesThePath_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("fileBeside");
     QTest::addColumn<Writable>("writable");
     QTest::addColumn<QString>("configHome");
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("a file beside the program is kept in a folder the user cannot write")
-        << "@/app/pegrail" << true << Writable::No << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << true << Writable::No << "@/cfg" << "@/app/pegrail.INI";
     QTest::newRow("a writable folder keeps a new file beside the program")
-        << "@/app/pegrail" << false << Writable::Yes << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::Yes << "@/cfg" << "@/app/pegrail.INI";
     QTest::newRow("a folder the user cannot write sends it to XDG_CONFIG_HOME")
-        << "@/app/pegrail" << false << Writable::No << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("XDG_CONFIG_HOME unset means ~/.config")
-        << "@/app/pegrail" << false << Writable::No << "" << "@/home/.config/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "" << "@/home/.config/pegrail/pegrail.INI";
     QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
-        << "@/app/pegrail" << false << Writable::No << "cfg" << "@/home/.config/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "cfg" << "@/home/.config/pegrail/pegrail.INI";
     // As root every real folder is writable; a folder under a regular file is not, for anyone.
     QTest::newRow("the system's answer: no folder under a regular file")
-        << "@/file/app/pegrail" << false << Writable::AskTheSystem << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+        << "@/file/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("the system's answer: a folder of the user's own")
-        << "@/app/pegrail" << false << Writable::AskTheSystem << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/app/pegrail.INI";
+    // An installed copy: what root, who may write the install prefix, sees.
+    QTest::newRow("an installed copy in a writable folder uses XDG_CONFIG_HOME")
+        << "@/app/pegrail" << true << false << Writable::Yes << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+    QTest::newRow("an installed copy leaves a file beside it alone")
+        << "@/app/pegrail" << true << true << Writable::Yes << "" << "@/home/.config/pegrail/pegrail.INI";
 }
 
 void TestSettingsLocation::choosesThePath()
 {
     QFETCH(QString, program);
+    QFETCH(bool, installed);
     QFETCH(bool, fileBeside);
     QFETCH(Writable, writable);
     QFETCH(QString, configHome);
@@ -64,6 +72,10 @@ void TestSettingsLocation::choosesThePath()
     if (fileBeside) {
         QFile settings(at(QStringLiteral("@/app/pegrail.INI")));
         QVERIFY(settings.open(QIODevice::WriteOnly));
+    }
+    if (installed) {
+        QFile marker(at(QStringLiteral("@/app/")) + QLatin1String(InstalledCopyMarker));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
     }
 
     SettingsPlaces places;

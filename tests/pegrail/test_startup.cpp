@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the bar from prepared settings files, and what closing it saves. Which stored
 // values count is the model's (test_buttonstore, test_barpreferences); here the bar shows them.
 #include "bardriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sleep window driven through its controls: real message boxes answered by the driver,
 // the real open dialog, and real launches of a small logging script.
 #include "dialogdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bardriver.h"
 
 #include "barbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testdesktop.h"
 
 #include "testfiles.h"
