@@ -55,22 +55,32 @@ pids+=($bar_pid)
 "$bin/dragsource" "$work/dropped.txt" >/dev/null 2>&1 &
 pids+=($!)
 
-bar_at() { # the bar is viewable at X Y
+bar_at() { # the bar is viewable at X Y: the 290 by 27 window titled "pegrail", not minimised
   local id
-  for id in $(xdotool search --name '^Click Here to Position the Window\.\.\.$' 2>/dev/null); do
+  for id in $(xdotool search --name '^pegrail$' 2>/dev/null); do
+    xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
     xwininfo -id "$id" 2>/dev/null | awk -v x="$1" -v y="$2" '
       /Absolute upper-left X/ {ax=$NF} /Absolute upper-left Y/ {ay=$NF} /IsViewable/ {v=1}
-      END {exit !(v && ax == x && ay == y)}' && return 0
+      /Width:/ {w=$NF} /Height:/ {h=$NF}
+      END {exit !(v && ax == x && ay == y && w == 290 && h == 27)}' && return 0
   done
   return 1
 }
 wait_bar_at() { kill -0 "$bar_pid" 2>/dev/null || fail "pegrail ended"; wait_for 10 "the bar at $1,$2 ($3)" bar_at "$1" "$2"; }
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+box_of() { # box_of TITLE (a pattern): the visible message box of that title; the bar, also
+  # titled "pegrail", is none
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Width: 290$' || { echo "$id"; return 0; }
+  done
+  return 1
+}
+no_box_of() { ! box_of "$1"; }
 answer_box() { # answer_box TITLE (a pattern): Return on the message box of that title, once it is up
-  wait_for 10 "the box \"$1\"" visible "^$1\$"
-  xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -1)" 2>/dev/null || true
+  wait_for 10 "the box \"$1\"" box_of "$1"
+  xdotool windowactivate --sync "$(box_of "$1")" 2>/dev/null || true
   xdotool key Return
-  wait_for 10 "the box \"$1\" to close" bash -c "! xdotool search --onlyvisible --name '^$1\$'"
+  wait_for 10 "the box \"$1\" to close" no_box_of "$1"
 }
 source_window() { xdotool search --name '^pegrail-drag-source$' 2>/dev/null | head -1; }
 wait_for 10 "the drag source" source_window

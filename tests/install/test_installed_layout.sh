@@ -114,10 +114,25 @@ wait_for_window() {
 
 # wait_for_bar USER HOME: the bar's window shows with no error box, and USER's own settings file
 # in HOME is seeded; sets window and settings.
+# The bar and its message boxes share the title "pegrail": the bar is the one 290 by 27.
+pegrail_windows() { # pegrail_windows bar|box
+  local id size
+  for id in $(xdotool search --onlyvisible --name '^pegrail$' 2>/dev/null); do
+    size=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}')
+    [[ $1 == bar && $size == 290x27 || $1 == box && $size != 290x27 ]] && echo "$id"
+  done
+  return 0
+}
 wait_for_bar() {
-  window=$(wait_for_window 'Click Here to Position the Window\.\.\.') \
-    || fail "the installed bar run by $1 showed no window; its output: $(cat "$work/bar.log")"
-  if xdotool search --onlyvisible --name '^pegrail$' >/dev/null 2>&1; then
+  window=
+  for _ in $(seq 300); do
+    window=$(pegrail_windows bar | head -1)
+    [[ -n $window ]] && break
+    kill -0 "$bar" 2>/dev/null || break
+    sleep 0.1
+  done
+  [[ -n $window ]] || fail "the installed bar run by $1 showed no window; its output: $(cat "$work/bar.log")"
+  if [[ -n $(pegrail_windows box) ]]; then
     fail "the bar run by $1 started with an error box; its output: $(cat "$work/bar.log")"
   fi
   settings=$2/.config/pegrail/pegrail.INI
