@@ -95,6 +95,14 @@ kill "$(xdotool getwindowpid "$term" 2>/dev/null || echo 0)" 2>/dev/null || true
 wait_for 5 "the terminal to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-terminal\$'"
 
 # --- Windows opened over the sliver after a hide; a touch still recalls the bar ------------------
+frame_of() { # frame_of ID: the child of the root window that holds the window
+  local id=$1 parent
+  while parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id/ {print $4}') \
+    && [[ -n "$parent" && "$parent" != "$(xwininfo -root | awk '/Window id/ {print $4}')" ]]; do
+    id=$parent
+  done
+  echo "$id"
+}
 for ((round = 1; round <= 6; round++)); do
   if ((round % 2)); then
     kind="a window at the left edge" place=(-geometry "80x10+0+$((top - 40))")
@@ -106,6 +114,10 @@ for ((round = 1; round <= 6; round++)); do
   pids+=($cover_pid)
   wait_for 10 "$kind over the sliver" viewable_window '^pegrail-cover$'
   sleep 0.3
+  # As a window manager does that raises a window above every other (xfwm4 may): its frame goes
+  # on top of the root window's children.
+  xdotool windowraise "$(frame_of "$(viewable_window '^pegrail-cover$')")"
+  sleep 0.3
   pointer mousemove 500 $((top + 120))
   touch_edge
   wait_back "round $round, a touch of the sliver under $kind"
@@ -114,7 +126,7 @@ for ((round = 1; round <= 6; round++)); do
   hide_by_strip
   wait_hidden "round $round, hiding again"
 done
-step "6 windows opened over the hidden bar's sliver (at the edge and maximised): a touch brought the bar back every time"
+step "6 windows opened and raised over the hidden bar's sliver (at the edge and maximised): a touch brought the bar back every time"
 touch_edge
 wait_back "the end of the covering rounds"
 
