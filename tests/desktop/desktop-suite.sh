@@ -489,6 +489,31 @@ sleep_hidden() {
   [[ "$y" == "$hidden_y" ]]
 }
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
+# A path typed into the program dialog with its completion list up, and Return: the list goes
+# with the dialog, and the keyboard is sleep's window's again.
+if [[ -z "$outer" ]]; then
+  focused_window() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"; }
+  sleep_popups() { # the unmanaged windows of sleep on the screen: a completion list
+    local id count=0
+    for id in $(xdotool search --onlyvisible --class '^sleep$' 2>/dev/null); do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && count=$((count + 1))
+    done
+    echo "$count"
+  }
+  timeout 5 xdotool windowactivate --sync "$(sleep_window)" 2>/dev/null || true
+  click_at $((home_x + 277 + 37)) $((home_y + 28 + 12)) 1
+  wait_for 10 "sleep's program dialog" viewable_window '^Open a Program to put to Sleep$'
+  sleep 0.5
+  pointer type --delay 30 "$work/launch.sh"
+  popup_shown() { (($(sleep_popups) > 0)); }
+  wait_for 5 "the dialog's completion list" popup_shown
+  keys Return
+  wait_for 10 "the program dialog to close" bash -c "! xdotool search --onlyvisible --name '^Open a Program to put to Sleep\$' >/dev/null 2>&1"
+  sleep 0.3
+  (($(sleep_popups) == 0)) || fail "a completion list stayed on the screen after the program dialog closed"
+  [[ "$(focused_window)" == "$(($(sleep_window)))" ]] || fail "the keyboard is not with sleep after its program dialog (it is on $(focused_window))"
+  step "a path typed into sleep's program dialog and Return: no completion list left, the keyboard with sleep"
+fi
 for ((round = 1; round <= sleep_rounds; round++)); do
   click_at $((home_x + home_w - 8)) $((home_y + 100)) 1
   wait_for 10 "sleep hidden at -426,$hidden_y in round $round (at $(geometry_of "$(sleep_window)" 2>/dev/null))" sleep_hidden
