@@ -135,12 +135,31 @@ void EdgePlacement::recreate()
     }
     leaveTaskbarLists();
     // A window the pointer merely touched comes back without taking the keyboard from the
-    // window the user types in.
-    window_->setAttribute(Qt::WA_ShowWithoutActivating, focus_ == Focus::Keep);
+    // window the user types in: it asks not to be focused (_NET_WM_USER_TIME 0), and, for the
+    // window managers that focus every new window all the same (fluxbox, icewm), it takes no
+    // focus until it is on the screen.
+    const bool keep = focus_ == Focus::Keep;
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, keep);
+    window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus, keep);
     window_->show();
-    if (focus_ == Focus::Take)
+    if (QWindow* native = window_->windowHandle())
+        native->installEventFilter(this);
+    if (!keep)
         takeFocusWhenShown();
     Q_EMIT shownInCare();
+}
+
+void EdgePlacement::whenExposed(QWindow* native)
+{
+    native->removeEventFilter(this);
+    if (focus_ == Focus::Take) {
+        activateAsPager(native);
+        return;
+    }
+    // Placed without the focus: from now on a click may focus it, as any window.
+    const Qt::WindowFlags flags = window_->windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
+    window_->overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 void EdgePlacement::showAtEdge()
@@ -160,14 +179,8 @@ void EdgePlacement::showAtEdge()
 void EdgePlacement::takeFocusWhenShown()
 {
     window_->raise();
+    // The window manager hears a pager's request once the window is mapped (whenExposed).
     window_->activateWindow();
-    // The window manager hears the request once the window is mapped.
-    if (QWindow* native = window_->windowHandle()) {
-        if (native->isExposed())
-            activateAsPager(native);
-        else
-            native->installEventFilter(this);
-    }
 }
 
 void EdgePlacement::leaveTaskbarLists()
@@ -187,10 +200,8 @@ bool EdgePlacement::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::Expose) {
         auto* native = qobject_cast<QWindow*>(watched);
-        if (native && native->isExposed()) {
-            native->removeEventFilter(this);
-            activateAsPager(native);
-        }
+        if (native && native->isExposed())
+            whenExposed(native);
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class QWindow;
 class StackingGuard;
 class TaskbarStandIn;
 
@@ -71,6 +72,8 @@ private:
     void standAtEdge(bool atEdge);
     void showAtEdge();
     void takeFocusWhenShown();
+    // The window came back and is on the screen.
+    void whenExposed(QWindow* native);
     void leaveTaskbarLists();
     // The window's part that lies left of its monitor's edge is cut off while it stands there.
     void clipToMonitor(bool atEdge, QPoint topLeft);

@@ -39,6 +39,28 @@ xcb_atom_t wmStateAtom(xcb_connection_t* connection)
     return atom;
 }
 
+// Whether a window, or one of its descendants down to depth levels, is a client window: one
+// that a window manager gave a WM_STATE.
+bool holdsClientWindow(xcb_connection_t* connection, xcb_window_t window, int depth)
+{
+    const xcb_atom_t state = wmStateAtom(connection);
+    xcb_get_property_reply_t* property
+        = xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ANY, 0, 0), nullptr);
+    const bool isClient = property && property->type != XCB_ATOM_NONE;
+    std::free(property);
+    if (isClient || depth == 0)
+        return isClient;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    bool found = false;
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+        found = holdsClientWindow(connection, children[i], depth - 1);
+    std::free(tree);
+    return found;
+}
+
 } // namespace
 
 bool onX11()
@@ -178,11 +200,11 @@ bool StackingGuard::nativeEventFilter(const QByteArray& eventType, void* message
     default:
         return false;
     }
-    // Only the root's own children are stacked against the guarded window.
-    if (changed != own && !unmanaged && parent != changed) {
-        xcb_connection_t* connection = x11Connection();
-        if (connection && parent == rootWindow(connection))
-            raiseGuarded();
-    }
+    // Only the root's own children are stacked against the guarded window. Some window managers
+    // make their frames unmanaged windows too (icewm): a frame holds a client window.
+    xcb_connection_t* connection = x11Connection();
+    if (changed != own && parent != changed && connection && parent == rootWindow(connection)
+        && (!unmanaged || holdsClientWindow(connection, changed, 2)))
+        raiseGuarded();
     return false;
 }

@@ -25,8 +25,9 @@ enum class WmState { Withdrawn = 0, Normal = 1, Iconic = 3 };
 std::optional<WmState> wmStateChange(QWindow* window, const QByteArray& eventType, void* message);
 
 // Keeps a window that no window manager stacks (override-redirect) above the managed ones:
-// whenever a managed window is mapped or restacked, the guarded window goes back on top. Other
-// unmanaged windows (menus, tooltips, notifications) are left where they are.
+// whenever a managed window (or the frame that holds one) is mapped or restacked, the guarded
+// window goes back on top. Other unmanaged windows (menus, tooltips, notifications, a screen
+// locker) are left where they are.
 class StackingGuard : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

@@ -43,8 +43,15 @@ wait_for 5 "one \"pegrail\" entry in _NET_CLIENT_LIST while hidden (there are: $
 step "the client list holds one \"pegrail\" entry while the bar is shown and while it is hidden"
 
 # --- 20 rounds by the keyboard alone: recall, Return on button 1, hidden again ------------------
+# i3 minimises no window: a hidden bar's entry stays a (floating, one-pixel) window there, and
+# a second start is the way back.
+by_entry=1
+if [[ "$wm" == i3 ]]; then
+  by_entry=0
+  step "i3 minimises no window: the keyboard rounds recall the bar by a second start only under i3"
+fi
 for ((round = 1; round <= 20; round++)); do
-  if ((round % 2)); then
+  if ((by_entry && round % 2)); then
     how="activating its entry"
     entry=$(entries | head -1)
     [[ -n "$entry" ]] || fail "round $round: no entry to activate"
@@ -147,7 +154,7 @@ wait_for_wm
 # xfwm4 sizes its desktop from the monitors that have an output, and Xvfb has one output only:
 # it takes the desktop for 1024 wide and pulls every window onto the left monitor.
 desktop_width=$(xprop -root _NET_DESKTOP_GEOMETRY 2>/dev/null | awk -F'[=,]' '{print $2 + 0}')
-if [[ -n "$desktop_width" && "$desktop_width" != 2048 ]]; then
+if ((${desktop_width:-0} > 0 && desktop_width != 2048)); then
   step "$wm takes the two-monitor screen for a desktop $desktop_width wide (Xvfb gives the second monitor no output): the two-monitor round is left out under $wm"
   return 0
 fi
