@@ -28,7 +28,8 @@ public:
 
 // The value of a key: the text after the first "=" of its line, without leading and trailing
 // blanks and without one pair of matching quotation marks around it, cut to capacity less one
-// bytes (never inside a UTF-8 character). A missing file, section or key gives the empty text,
+// bytes (a UTF-8 character that does not fit whole is dropped; a byte of another encoding is a
+// character of its own). A missing file, section or key gives the empty text,
 // and so does a file that cannot be read (see problemWith).
 QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity);
 

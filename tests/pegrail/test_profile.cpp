@@ -150,6 +150,19 @@ void TestProfile::readsValues_data()
     QTest::newRow("cut never splits a character")
         << QByteArray("[A]\nk=abcdefgh\xc3\xa9\n") << QByteArray("A") << QByteArray("k") << 10
         << QByteArray("abcdefgh");
+    QTest::newRow("cut drops the one character that does not fit")
+        << QByteArray("[A]\nk=abcdefg\xe2\x82\xac\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefg");
+    QTest::newRow("cut keeps a character that ends where the cut is")
+        << QByteArray("[A]\nk=abcdefg\xc3\xa9xyz\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefg\xc3\xa9");
+    // Bytes that are not UTF-8 (a Latin-1 hint) are characters of one byte each.
+    QTest::newRow("cut keeps bytes that are not UTF-8")
+        << QByteArray("[HINT]\n1=Tools " + QByteArray(90, '\xb7') + "\n") << QByteArray("HINT") << QByteArray("1")
+        << 80 << QByteArray("Tools " + QByteArray(73, '\xb7'));
+    QTest::newRow("cut keeps a lead byte whose character is broken")
+        << QByteArray("[A]\nk=abcdefgh\xc3zz\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefgh\xc3");
     QTest::newRow("whole value") << QByteArray("[A]\nk=" + QByteArray(300, 'x') + "\n") << QByteArray("A")
                                  << QByteArray("k") << 0 << QByteArray(300, 'x');
     QTest::newRow("CRLF") << QByteArray("[A]\r\nk=v\r\n") << QByteArray("A") << QByteArray("k") << 0
