@@ -1,12 +1,17 @@
 // Where the settings file lives: beside the program for a copy of the user's own, in the
 // user's configuration folder for an installed copy.
 #include "settingslocation.h"
+#include "filenames.h"
+#include "pathparts.h"
+#include "testfiles.h"
 #include "testmain.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <filesystem>
+
+#include <sys/stat.h>
 
 class TestSettingsLocation : public QObject {
     Q_OBJECT
@@ -43,6 +48,14 @@ void TestSettingsLocation::choosesThePath_data()
         << "@/file/app/pegrail" << false << Writable::AskTheSystem << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("the system's answer: a folder of the user's own")
         << "@/app/pegrail" << false << Writable::AskTheSystem << "@/cfg" << "@/app/pegrail.INI";
+    // File names are bytes: a folder named in Latin-1 ("caf\xe9") names that folder.
+    const QString latin1 = fileNameText("@/caf\xe9");
+    QTest::newRow("a file beside the program in a folder whose name is not UTF-8")
+        << latin1 + "/pegrail" << true << Writable::No << "@/cfg" << latin1 + "/pegrail.INI";
+    QTest::newRow("the system's answer: a folder whose name is not UTF-8")
+        << latin1 + "/pegrail" << false << Writable::AskTheSystem << "@/cfg" << latin1 + "/pegrail.INI";
+    QTest::newRow("an XDG_CONFIG_HOME whose name is not UTF-8")
+        << "@/app/pegrail" << false << Writable::No << latin1 << latin1 + "/pegrail/pegrail.INI";
 }
 
 void TestSettingsLocation::choosesThePath()
@@ -55,16 +68,14 @@ void TestSettingsLocation::choosesThePath()
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
+    // Removed by its bytes: Qt's own removal cannot name the folder that is not UTF-8.
+    const auto removeRoot = qScopeGuard([&] { std::filesystem::remove_all(fileNameBytes(root.path()).toStdString()); });
     const auto at = [&](QString text) { return text.replace(QLatin1Char('@'), root.path()); };
-    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("app")));
-    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("home")));
-    QFile regular(at(QStringLiteral("@/file")));
-    QVERIFY(regular.open(QIODevice::WriteOnly));
-    regular.close();
-    if (fileBeside) {
-        QFile settings(at(QStringLiteral("@/app/pegrail.INI")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-    }
+    for (const char* folder : {"/app", "/home", "/caf\xe9"})
+        QCOMPARE(::mkdir(fileNameBytes(root.path()) + folder, 0755), 0);
+    writeFile(at(QStringLiteral("@/file")), {});
+    if (fileBeside)
+        writeFile(folderOf(at(program)) + QStringLiteral("pegrail.INI"), {});
 
     SettingsPlaces places;
     places.configHome = at(configHome);
@@ -77,11 +88,11 @@ void TestSettingsLocation::choosesThePath()
     const QString path = chooseSettingsPath(at(program), places);
     QCOMPARE(path, at(expected));
     // A configuration folder is made, private to the user, ready for the first start's seeding.
-    const QFileInfo folder(QFileInfo(path).path());
-    QVERIFY(folder.isDir());
-    if (!path.startsWith(at(QStringLiteral("@/app/"))))
-        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-                 QFile::Permissions());
+    struct stat folder {};
+    QCOMPARE(::stat(fileNameBytes(folderOf(path)).constData(), &folder), 0);
+    QVERIFY(S_ISDIR(folder.st_mode));
+    if (folderOf(path) != folderOf(at(program)))
+        QCOMPARE(folder.st_mode & 077, 0u);
 }
 
 PEGRAIL_TEST_MAIN(TestSettingsLocation)
