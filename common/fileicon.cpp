@@ -4,6 +4,8 @@
 
 #include "fileicon.h"
 
+#include "visibletext.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -284,7 +286,7 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     // Only a regular file is read: a pipe would block the reader for good.
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, notReadable));
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
     QImageReader reader(path);
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
@@ -295,6 +297,6 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     }
     const QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), Messages::visible(reader.errorString())));
     return squareIcon(image, dpr);
 }

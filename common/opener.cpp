@@ -241,7 +241,7 @@ void openAny(const QString& file, const QString& parameters, const QString& work
 
 QString failureText(const QString& file, const OpenFailure& failure)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(file, failure.reason);
+    return QStringLiteral("Cannot open \"%1\": %2").arg(Messages::visible(file), Messages::visible(failure.reason));
 }
 
 void reportFailure(const QString& file, const OpenFailure& failure)

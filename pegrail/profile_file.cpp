@@ -3,6 +3,7 @@
 #include "profile.h"
 
 #include "filenames.h"
+#include "visibletext.h"
 
 #include <cerrno>
 #include <chrono>
@@ -40,7 +41,7 @@ const QString Utf16Reason = QStringLiteral("it is saved as UTF-16 text; save it 
 
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
-    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, why));
+    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
 }
 
 // Opens a file for reading when it is a regular file. Never blocks: a pipe without a writer
@@ -271,8 +272,8 @@ QString problemWith(const QString& path)
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))
-        throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": the value of %2 in [%3] holds a line break")
-                             .arg(path, QString::fromUtf8(key), QString::fromUtf8(section)));
+        fail(path, QStringLiteral("the value of %1 in [%2] holds a line break")
+                       .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
     update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
 

@@ -3,6 +3,7 @@
 // and a killed one.
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -399,6 +400,16 @@ void TestProfile::reportsFolderThatCannotBeWritten()
     }
     QVERIFY_THROWS_EXCEPTION(Profile::WriteError,
                              Profile::write(temp.folder() + QStringLiteral("/gone/pegrail.INI"), "A", "k", "v"));
+
+    // The path the message quotes shows its control characters as escapes.
+    writeFile(temp.filePath(QStringLiteral("esc\x1b[2J")), "x");
+    try {
+        Profile::write(temp.filePath(QStringLiteral("esc\x1b[2J/pegrail.INI")), "A", "k", "v");
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot write the settings file \"%1/esc\\x1B[2J/pegrail.INI\": "
+                                                                 "Not a directory").arg(temp.folder()));
+    }
 }
 
 void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
