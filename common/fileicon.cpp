@@ -203,6 +203,9 @@ void pickBestImage(QImageReader& reader, int side)
 // Why a path names no file whose picture could be read, or the empty text.
 QString whyNotAPictureFile(const QString& path)
 {
+    // The system would read the name only up to the NUL, and load another picture.
+    if (path.contains(QChar(0)))
+        return QStringLiteral("the name holds a NUL byte, which no file name can hold");
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno == ENAMETOOLONG)

@@ -223,6 +223,10 @@ void TestFileIcon::unreadablePictureRaises_data()
     // Control characters would cut, bend or hide the message: they show as escapes.
     QTest::newRow("control characters in the name")
         << path(QStringLiteral("a\x1b[31m\a\r.png")) << QString() << path(QStringLiteral("a\\x1B[31m\\x07\\r.png"));
+    // The system would read the name up to the NUL: red.png.
+    QTest::newRow("NUL in the name") << path(QStringLiteral("red.png")) + QChar(0) + QStringLiteral("x.png")
+                                     << QStringLiteral("the name holds a NUL byte, which no file name can hold")
+                                     << path(QStringLiteral("red.png\\0x.png"));
 }
 
 void TestFileIcon::unreadablePictureRaises()

@@ -311,6 +311,12 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     QTest::newRow("control characters in the name")
         << path(QStringLiteral("bell\a esc\x1b soh\x01 del\x7f.txt")) << QString() << QStringLiteral("The file does not exist")
         << path(QStringLiteral("bell\\x07 esc\\x1B soh\\x01 del\\x7F.txt"));
+    // The system reads a name up to its first NUL: the logger before it must not run.
+    const QString nulReason = QStringLiteral("The name holds a NUL byte, which no file name can hold");
+    QTest::newRow("NUL in a program's name") << logger_ + QChar(0) + QStringLiteral("evil.sh") << QString() << nulReason
+                                             << logger_ + QStringLiteral("\\0evil.sh");
+    QTest::newRow("NUL in a name, as text") << logger_ + QChar(0) + QStringLiteral("x") << QStringLiteral("text/plain")
+                                            << nulReason << logger_ + QStringLiteral("\\0x");
 }
 
 void TestOpener::reportsWhatCannotBeOpened()
