@@ -186,10 +186,12 @@ private:
     bool locked_ = false;
 };
 
-// The temporary files of a write are ".<name>.XXXXXX" beside the file.
+// The temporary files of a write are ".<name>.~pegrail-write-XXXXXX" beside the file (six
+// letters or digits that mkostemp picks): a name no person gives a file, so that removing
+// what killed writes left never takes a file of the user's, such as ".pegrail.INI.backup".
 QByteArray temporaryPrefix(const QByteArray& fileName)
 {
-    return '.' + fileName + '.';
+    return '.' + fileName + ".~pegrail-write-";
 }
 
 bool isTemporaryOf(const char* entry, const QByteArray& prefix)

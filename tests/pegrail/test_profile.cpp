@@ -32,6 +32,7 @@ private Q_SLOTS:
     void onlyRegularFilesAreReadOrReplaced();
     void readOnlyFileIsNotReplaced();
     void heldLockEndsTheWaitWithAnError();
+    void staleTemporaryFilesAreRemoved_data();
     void staleTemporaryFilesAreRemoved();
     void refusesLineFeed();
     void reportsFolderThatCannotBeWritten();
@@ -331,23 +332,31 @@ void TestProfile::heldLockEndsTheWaitWithAnError()
     QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
 }
 
+void TestProfile::staleTemporaryFilesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name"); // ending in "/": a folder
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed write's temporary") << ".pegrail.INI.~pegrail-write-a1B2c3" << true;
+    QTest::newRow("the user's backup") << ".pegrail.INI.backup" << false;
+    QTest::newRow("six letters and digits of the user's own") << ".pegrail.INI.a1B2c3" << false;
+    QTest::newRow("another file's temporary") << ".other.INI.~pegrail-write-a1B2c3" << false;
+    QTest::newRow("a temporary's name and more") << ".pegrail.INI.~pegrail-write-a1B2c3.txt" << false;
+    QTest::newRow("a folder of a temporary's name") << ".pegrail.INI.~pegrail-write-a1B2c3/" << false;
+}
+
 void TestProfile::staleTemporaryFilesAreRemoved()
 {
+    // Only files that the engine names itself, in a way no person would name one, are removed.
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
     TempSettings temp;
     temp.setContent("[A]\nk=1\n");
-    const QStringList stale{QStringLiteral(".pegrail.INI.a1B2c3"), QStringLiteral(".pegrail.INI.XXXXXX")};
-    const QStringList kept{QStringLiteral(".pegrail.INI.notmine"), QStringLiteral(".other.INI.a1B2c3"),
-                           QStringLiteral("pegrail.INI.a1B2c3")};
-    for (const QString& name : stale + kept) {
-        QFile file(temp.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[A]\nk=");
-    }
+    if (name.endsWith(QLatin1Char('/')))
+        QVERIFY(QDir(temp.folder()).mkdir(name));
+    else
+        writeFile(temp.filePath(name), "[A]\nk=");
     Profile::write(temp.settingsPath(), "A", "k", "2");
-    for (const QString& name : stale)
-        QVERIFY2(!QFileInfo::exists(temp.filePath(name)), qPrintable(name));
-    for (const QString& name : kept)
-        QVERIFY2(QFileInfo::exists(temp.filePath(name)), qPrintable(name));
+    QCOMPARE(QFileInfo::exists(temp.filePath(name)), !removed);
 }
 
 void TestProfile::readsValues()
@@ -482,6 +491,10 @@ void TestProfile::killedWriterNeverTearsTheFile()
             if (!line.isEmpty() && !line.startsWith('['))
                 QVERIFY2(line.contains('='), line.constData());
     }
+    // The next write removes every temporary file that the killed writes left.
+    Profile::write(temp.settingsPath(), "KEEP", "after", "kills");
+    QCOMPARE(QDir(temp.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("pegrail.INI")});
 }
 
 PEGRAIL_TEST_MAIN(TestProfile)
