@@ -229,6 +229,25 @@ void removeStaleTemporaries(int folderFd, const QByteArray& prefix)
     ::closedir(folder);
 }
 
+// Gives the replacement (fd) the owner and group of the file it replaces, so that root's write
+// leaves another user's file theirs. Only root may give a file away; any user may give it a
+// group of their own (a shared folder's). What a user cannot keep becomes theirs, as the
+// replacement of a file does. False, with errno set, when root cannot.
+bool keepOwnerAndGroup(int fd, const struct stat& replaced)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid)
+        return true;
+    if (::geteuid() == 0)
+        return ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
+    if (made.st_gid != replaced.st_gid && ::fchown(fd, uid_t(-1), replaced.st_gid) != 0) {
+        // Not a group of this user's: the replacement keeps the user's own.
+    }
+    return true;
+}
+
 // True when the file may not be written: no write permission for anyone (as root too, who
 // may write anything, a file made read-only is left alone), or none for this user.
 bool isReadOnly(const QByteArray& name)
@@ -304,14 +323,17 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
 
     mode_t mode = 0644;
     struct stat info {};
-    if (loaded.exists && ::stat(target.constData(), &info) == 0)
+    const bool replacing = loaded.exists && ::stat(target.constData(), &info) == 0;
+    if (replacing)
         mode = info.st_mode & 07777;
 
     QByteArray temporary = folder + '/' + prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         fail(path, systemReason(errno));
-    const bool written = writeAll(fd, changed) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // The owner first: a change of owner clears the set-ID bits that the mode then restores.
+    const bool written = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info))
+        && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int writeErrno = errno;
     if (::close(fd) != 0 || !written) {
         const int saved = written ? errno : writeErrno;

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void refusesLineFeed();
     void reportsFolderThatCannotBeWritten();
     void keepsPermissionsAndReplacesSymlinkTarget();
+    void rootKeepsOwnerAndGroup_data();
+    void rootKeepsOwnerAndGroup();
     void concurrentWritersLoseNothing();
     void killedWriterNeverTearsTheFile();
 };
@@ -438,6 +440,37 @@ void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
     QCOMPARE(QFile(real).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     QCOMPARE(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestProfile::rootKeepsOwnerAndGroup_data()
+{
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<uint>("group");
+    // 65534: nobody and nogroup.
+    QTest::newRow("another user's file") << 65534u << 65534u;
+    QTest::newRow("root's file of another group") << 0u << 65534u;
+}
+
+void TestProfile::rootKeepsOwnerAndGroup()
+{
+    // A write replaces the file; root's replacement would be root's own, and the user's next
+    // write would fail. Only root can give a file to another user.
+    if (::geteuid() != 0)
+        QSKIP("only root writes a file that belongs to another user");
+    QFETCH(uint, owner);
+    QFETCH(uint, group);
+    TempSettings temp;
+    temp.setContent("[A]\nk=1\n");
+    const QByteArray path = QFile::encodeName(temp.settingsPath());
+    QCOMPARE(::chown(path.constData(), owner, group), 0);
+    QCOMPARE(::chmod(path.constData(), 0640), 0);
+    Profile::write(temp.settingsPath(), "A", "k", "2");
+    QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
+    struct stat info {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(uint(info.st_uid), owner);
+    QCOMPARE(uint(info.st_gid), group);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
 }
 
 static QString writerProgram()
