@@ -39,16 +39,17 @@ QString problemWith(const QString& path);
 
 // Writes one key: replaces the line of the key in place, or adds the key after the last
 // non-blank line of its section, or adds the section at the end of the file; every other line
-// stays byte for byte. Writing the value a key already holds changes nothing and writes
-// nothing. The file is replaced atomically under a lock that every running copy shares, so a
-// crash never leaves a torn file and concurrent writers of different keys lose nothing.
+// stays byte for byte. Writing the value a key already holds changes nothing, writes nothing
+// and takes no lock. The file is replaced atomically under a lock that every running copy
+// shares, so a crash never leaves a torn file and concurrent writers of different keys lose
+// nothing; writers waiting for it are served in turn.
 // Raises WriteError when the file cannot be written (read-only, not a regular file, UTF-16
 // text, the lock held too long by another program) or the value holds a line feed.
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // Replaces the file with what change makes of its present content (empty for a missing file,
 // exists telling which), atomically and under the same lock as write; a change that gives the
-// content back unchanged writes nothing. Raises WriteError.
+// content back unchanged writes nothing and takes no lock. Raises WriteError.
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change);
 
 // The content that a write would give, without touching any file (the pure part of write).

@@ -3,16 +3,14 @@
 #include "profile.h"
 
 #include "filenames.h"
+#include "folderlock.h"
 #include "visibletext.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Profile {
@@ -149,43 +147,6 @@ QByteArray replacedFile(QByteArray name)
     return name;
 }
 
-// The advisory lock on the settings folder that every running copy takes for a write. It is
-// waited for a bounded time: a program that holds it must not freeze the bar.
-class FolderLock {
-public:
-    explicit FolderLock(const QByteArray& folder)
-        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
-        for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                locked_ = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    int fd() const { return fd_; }
-    bool locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
-
 // The temporary files of a write are ".<name>.~pegrail-write-XXXXXX" beside the file (six
 // letters or digits that mkostemp picks): a name no person gives a file, so that removing
 // what killed writes left never takes a file of the user's, such as ".pegrail.INI.backup".
@@ -304,7 +265,13 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
 
-    FolderLock lock(folder);
+    // A change that changes nothing needs no lock: it returns at once and says nothing, even
+    // while another program holds the lock (a bar closing where it was saved).
+    const Loaded unlocked = load(target);
+    if (unlocked.failure.isEmpty() && unlocked.exists && change(unlocked.content, true) == unlocked.content)
+        return;
+
+    FolderLock lock(folder, std::chrono::milliseconds(LockWaitMilliseconds));
     if (lock.fd() < 0)
         fail(path, systemReason(errno));
     if (!lock.locked())
@@ -312,6 +279,7 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     const QByteArray prefix = temporaryPrefix(fileName);
     removeStaleTemporaries(lock.fd(), prefix);
 
+    // Read again under the lock: another copy may have written since.
     const Loaded loaded = load(target);
     if (!loaded.failure.isEmpty())
         fail(path, loaded.failure);

@@ -12,6 +12,8 @@
 #include <QProcess>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -39,6 +41,7 @@ private Q_SLOTS:
     void keepsPermissionsAndReplacesSymlinkTarget();
     void rootKeepsOwnerAndGroup_data();
     void rootKeepsOwnerAndGroup();
+    void concurrentWritersLoseNothing_data();
     void concurrentWritersLoseNothing();
     void killedWriterNeverTearsTheFile();
 };
@@ -320,6 +323,8 @@ void TestProfile::heldLockEndsTheWaitWithAnError()
     const int holder = ::open(QFile::encodeName(temp.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX), 0);
+    // Writing what is there already needs no lock: it says nothing.
+    Profile::write(temp.settingsPath(), "A", "k", "1");
     try {
         Profile::write(temp.settingsPath(), "A", "k", "2");
         ::close(holder);
@@ -479,20 +484,40 @@ static QString writerProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer");
 }
 
+void TestProfile::concurrentWritersLoseNothing_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("writesEach");
+    QTest::newRow("two writers") << 2 << 0 << 150;
+    // Each write of a large file holds the lock a while: waiting writers must be served in
+    // turn, none of them waiting past the bound while the others go on writing.
+    QTest::newRow("six writers of a 3 MB file") << 6 << 3000000 << 120;
+}
+
 void TestProfile::concurrentWritersLoseNothing()
 {
+    QFETCH(int, writers);
+    QFETCH(int, fileSize);
+    QFETCH(int, writesEach);
     TempSettings temp;
-    constexpr int Count = 150;
-    QProcess first, second;
-    first.start(writerProgram(), {temp.settingsPath(), QStringLiteral("A"), QString::number(Count)});
-    second.start(writerProgram(), {temp.settingsPath(), QStringLiteral("B"), QString::number(Count)});
-    QVERIFY(first.waitForFinished(120000));
-    QVERIFY(second.waitForFinished(120000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
-    for (const char* section : {"A", "B"})
-        for (int i = 1; i <= Count; ++i)
-            QCOMPARE(Profile::read(temp.settingsPath(), section, QByteArray::number(i), 0), QByteArray::number(i));
+    QByteArray content("[BIG]\n");
+    for (int line = 0; content.size() < fileSize; ++line)
+        content += "line" + QByteArray::number(line) + '=' + QByteArray(40, 'x') + '\n';
+    temp.setContent(content);
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int w = 0; w < writers; ++w) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(writerProgram(), {temp.settingsPath(), QStringLiteral("W%1").arg(w), QString::number(writesEach)});
+    }
+    for (const auto& process : processes) {
+        QVERIFY(process->waitForFinished(240000));
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
+    }
+    for (int w = 0; w < writers; ++w)
+        for (int i = 1; i <= writesEach; ++i)
+            QCOMPARE(Profile::read(temp.settingsPath(), "W" + QByteArray::number(w), QByteArray::number(i), 0), QByteArray::number(i));
+    QVERIFY(temp.content().startsWith(content));
 }
 
 void TestProfile::killedWriterNeverTearsTheFile()
