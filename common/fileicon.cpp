@@ -5,6 +5,8 @@
 
 #include "fileicon.h"
 
+#include "visibletext.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -202,6 +204,9 @@ void pickBestImage(QImageReader& reader, int side)
 // Why a path names no file whose picture could be read, or the empty text.
 QString whyNotAPictureFile(const QString& path)
 {
+    // The system would read the name only up to the NUL, and load another picture.
+    if (path.contains(QChar(0)))
+        return QStringLiteral("the name holds a NUL byte, which no file name can hold");
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno == ENAMETOOLONG)
@@ -285,7 +290,7 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     // Only a regular file is read: a pipe would block the reader for good.
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, notReadable));
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
     QImageReader reader(path);
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
@@ -296,6 +301,6 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     }
     const QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, reader.errorString()));
+        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), Messages::visible(reader.errorString())));
     return squareIcon(image, dpr);
 }

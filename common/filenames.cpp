@@ -10,8 +10,9 @@ namespace {
 // Byte b (0x80 to 0xFF, as every byte below 0x80 is valid UTF-8) is U+DC00 + b.
 constexpr char16_t EscapeBase = 0xDC00;
 
-// The length of the valid UTF-8 sequence at the start of bytes, or 0 when none starts there.
-qsizetype validSequenceAt(QByteArrayView bytes, qsizetype at)
+} // namespace
+
+qsizetype utf8CharacterLength(QByteArrayView bytes, qsizetype at)
 {
     const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
     const unsigned char first = byte(at);
@@ -45,8 +46,6 @@ qsizetype validSequenceAt(QByteArrayView bytes, qsizetype at)
     return length;
 }
 
-} // namespace
-
 QString fileNameText(QByteArrayView bytes)
 {
     QString text;
@@ -56,7 +55,7 @@ QString fileNameText(QByteArrayView bytes)
         // Runs of valid UTF-8 convert in one go.
         qsizetype end = at;
         qsizetype length;
-        while (end < bytes.size() && (length = validSequenceAt(bytes, end)) > 0)
+        while (end < bytes.size() && (length = utf8CharacterLength(bytes, end)) > 0)
             end += length;
         if (end > at)
             text.append(QString::fromUtf8(bytes.sliced(at, end - at)));

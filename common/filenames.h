@@ -13,5 +13,9 @@
 QString fileNameText(QByteArrayView bytes);
 QByteArray fileNameBytes(const QString& text);
 
+// The length of the valid UTF-8 character that starts at bytes[at], or 0 when none starts there
+// (a continuation byte, a byte of another encoding, a cut or overlong sequence).
+qsizetype utf8CharacterLength(QByteArrayView bytes, qsizetype at);
+
 // The current folder, whatever bytes its name holds.
 QString currentFolderText();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "visibletext.h"
+
 #include <QString>
 
 class QWidget;
@@ -21,10 +23,6 @@ Answer askYesNo(const QString& text, const QString& caption);
 // An error with the critical icon, titled with the application title; a full stop is added
 // when the text does not end with one.
 void showError(const QString& text);
-
-// A value as a message quotes it: control characters (a NUL byte, a carriage return, ...)
-// written as escapes ("\0", "\r", "\x1B"), so that none cuts or bends the message.
-QString visible(const QString& value);
 
 // The text as the error box shows it.
 QString withFullStop(const QString& text);

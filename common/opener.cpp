@@ -57,6 +57,7 @@ private:
 };
 
 const QString NoApplication = QStringLiteral("No application is registered for this kind of file");
+const QString NulInName = QStringLiteral("The name holds a NUL byte, which no file name can hold");
 
 // Raised inside this file only; openFile turns it into the one error box.
 struct OpenFailure {
@@ -213,8 +214,16 @@ QString effectiveWorkingDirectory(const QString& workingDirectory)
     return absoluteOf(workingDirectory);
 }
 
+// The system reads a name only up to its first NUL: such a name would open another file.
+void refuseNul(const QString& file)
+{
+    if (file.contains(QChar(0)))
+        throw OpenFailure{NulInName};
+}
+
 void openAny(const QString& file, const QString& parameters, const QString& workingDirectory)
 {
+    refuseNul(file);
     const QString folder = effectiveWorkingDirectory(workingDirectory);
     if (isWebAddress(file)) {
         openWebAddress(file, folder);
@@ -242,7 +251,7 @@ void openAny(const QString& file, const QString& parameters, const QString& work
 
 QString failureText(const QString& file, const OpenFailure& failure)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(file, failure.reason);
+    return QStringLiteral("Cannot open \"%1\": %2").arg(Messages::visible(file), Messages::visible(failure.reason));
 }
 
 void reportFailure(const QString& file, const OpenFailure& failure)
@@ -297,6 +306,7 @@ void openFilesInOrder(const QList<OpenRequest>& requests)
 bool openFileAs(const QString& file, const QString& mimeType)
 {
     try {
+        refuseNul(file);
         struct stat info {};
         if (file.isEmpty() || !statOf(file, info))
             throw OpenFailure{whyMissing(file)};

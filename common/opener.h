@@ -13,8 +13,9 @@
 // - anything else: the desktop's default application for its type.
 // The program runs in workingDirectory (empty or missing: the caller's own). The file name
 // always reaches the started program as one argument, whatever characters it holds.
-// A file that cannot be opened is reported in an error box naming it and the reason, and the
-// result is false; the caller goes on.
+// A name holding a NUL byte is refused (the system would read it only up to the NUL). A file
+// that cannot be opened is reported in an error box naming it and the reason, and the result
+// is false; the caller goes on.
 bool openFile(const QString& file, const QString& parameters = {}, const QString& workingDirectory = {});
 
 // One file to open, as openFile takes it.

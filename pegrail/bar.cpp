@@ -209,7 +209,7 @@ void Bar::reportUnreadableSettings()
     const QString problem = Profile::problemWith(settings_->path());
     unreadableAtStart_ = !problem.isEmpty();
     if (unreadableAtStart_)
-        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(settings_->path(), problem));
+        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
 }
 
 void Bar::runCommand(BarCommand command)

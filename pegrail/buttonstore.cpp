@@ -3,6 +3,7 @@
 
 #include "settings.h"
 #include "settingsrules.h"
+#include "visibletext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +67,7 @@ int ButtonStore::storeDroppedFile(const QString& fileName) const
         if (fileName.contains(QLatin1Char('\n')))
             throw std::runtime_error(
                 QStringLiteral("The file name \"%1\" holds a line break, which the settings file cannot store")
-                    .arg(fileName)
+                    .arg(Messages::visible(fileName))
                     .toStdString());
         write(p, fileName);
         return p;

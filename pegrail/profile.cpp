@@ -3,6 +3,8 @@
 // and the content a write gives. The file handling is in profile_file.cpp.
 #include "profile.h"
 
+#include "filenames.h"
+
 #include <cstring>
 
 namespace Profile {
@@ -184,10 +186,14 @@ QByteArrayView cutToCapacity(QByteArrayView value, int capacity)
 {
     if (capacity <= 0 || value.size() <= capacity - 1)
         return value;
-    qsizetype length = capacity - 1;
-    // Never end inside a UTF-8 character: drop a character that does not fit whole.
-    while (length > 0 && (static_cast<unsigned char>(value[length]) & 0xC0) == 0x80)
-        --length;
+    const qsizetype length = capacity - 1;
+    // Never end inside a UTF-8 character: a character that does not fit whole is dropped, and
+    // only that one. A byte that is no part of a valid character (a Latin-1 hint) counts alone.
+    for (qsizetype start = length - 1; start >= 0 && start >= length - 3; --start) {
+        const qsizetype size = utf8CharacterLength(value, start);
+        if (size > 0)
+            return value.first(start + size > length ? start : length);
+    }
     return value.first(length);
 }
 

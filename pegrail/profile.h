@@ -29,7 +29,8 @@ public:
 
 // The value of a key: the text after the first "=" of its line, without leading and trailing
 // blanks and without one pair of matching quotation marks around it, cut to capacity less one
-// bytes (never inside a UTF-8 character). A missing file, section or key gives the empty text,
+// bytes (a UTF-8 character that does not fit whole is dropped; a byte of another encoding is a
+// character of its own). A missing file, section or key gives the empty text,
 // and so does a file that cannot be read (see problemWith).
 QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key, int capacity);
 
@@ -39,16 +40,17 @@ QString problemWith(const QString& path);
 
 // Writes one key: replaces the line of the key in place, or adds the key after the last
 // non-blank line of its section, or adds the section at the end of the file; every other line
-// stays byte for byte. Writing the value a key already holds changes nothing and writes
-// nothing. The file is replaced atomically under a lock that every running copy shares, so a
-// crash never leaves a torn file and concurrent writers of different keys lose nothing.
+// stays byte for byte. Writing the value a key already holds changes nothing, writes nothing
+// and takes no lock. The file is replaced atomically under a lock that every running copy
+// shares, so a crash never leaves a torn file and concurrent writers of different keys lose
+// nothing; writers waiting for it are served in turn.
 // Raises WriteError when the file cannot be written (read-only, not a regular file, UTF-16
 // text, the lock held too long by another program) or the value holds a line feed.
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // Replaces the file with what change makes of its present content (empty for a missing file,
 // exists telling which), atomically and under the same lock as write; a change that gives the
-// content back unchanged writes nothing. Raises WriteError.
+// content back unchanged writes nothing and takes no lock. Raises WriteError.
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change);
 
 // The content that a write would give, without touching any file (the pure part of write).

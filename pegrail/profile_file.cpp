@@ -4,15 +4,14 @@
 #include "profile.h"
 
 #include "filenames.h"
+#include "folderlock.h"
+#include "visibletext.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace Profile {
@@ -41,7 +40,7 @@ const QString Utf16Reason = QStringLiteral("it is saved as UTF-16 text; save it 
 
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
-    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, why));
+    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
 }
 
 // Opens a file for reading when it is a regular file. Never blocks: a pipe without a writer
@@ -149,47 +148,12 @@ QByteArray replacedFile(QByteArray name)
     return name;
 }
 
-// The advisory lock on the settings folder that every running copy takes for a write. It is
-// waited for a bounded time: a program that holds it must not freeze the bar.
-class FolderLock {
-public:
-    explicit FolderLock(const QByteArray& folder)
-        : fd_(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd_ < 0)
-            return;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LockWaitMilliseconds);
-        for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                locked_ = true;
-                return;
-            }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~FolderLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    int fd() const { return fd_; }
-    bool locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
-
-// The temporary files of a write are ".<name>.XXXXXX" beside the file.
+// The temporary files of a write are ".<name>.~pegrail-write-XXXXXX" beside the file (six
+// letters or digits that mkostemp picks): a name no person gives a file, so that removing
+// what killed writes left never takes a file of the user's, such as ".pegrail.INI.backup".
 QByteArray temporaryPrefix(const QByteArray& fileName)
 {
-    return '.' + fileName + '.';
+    return '.' + fileName + ".~pegrail-write-";
 }
 
 bool isTemporaryOf(const char* entry, const QByteArray& prefix)
@@ -225,6 +189,25 @@ void removeStaleTemporaries(int folderFd, const QByteArray& prefix)
             ::unlinkat(folderFd, entry->d_name, 0);
     }
     ::closedir(folder);
+}
+
+// Gives the replacement (fd) the owner and group of the file it replaces, so that root's write
+// leaves another user's file theirs. Only root may give a file away; any user may give it a
+// group of their own (a shared folder's). What a user cannot keep becomes theirs, as the
+// replacement of a file does. False, with errno set, when root cannot.
+bool keepOwnerAndGroup(int fd, const struct stat& replaced)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid)
+        return true;
+    if (::geteuid() == 0)
+        return ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
+    if (made.st_gid != replaced.st_gid && ::fchown(fd, uid_t(-1), replaced.st_gid) != 0) {
+        // Not a group of this user's: the replacement keeps the user's own.
+    }
+    return true;
 }
 
 // True when the file may not be written: no write permission for anyone (as root too, who
@@ -272,8 +255,8 @@ QString problemWith(const QString& path)
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))
-        throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": the value of %2 in [%3] holds a line break")
-                             .arg(path, QString::fromUtf8(key), QString::fromUtf8(section)));
+        fail(path, QStringLiteral("the value of %1 in [%2] holds a line break")
+                       .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
     update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
 
@@ -283,7 +266,13 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
 
-    FolderLock lock(folder);
+    // A change that changes nothing needs no lock: it returns at once and says nothing, even
+    // while another program holds the lock (a bar closing where it was saved).
+    const Loaded unlocked = load(target);
+    if (unlocked.failure.isEmpty() && unlocked.exists && change(unlocked.content, true) == unlocked.content)
+        return;
+
+    FolderLock lock(folder, std::chrono::milliseconds(LockWaitMilliseconds));
     if (lock.fd() < 0)
         fail(path, systemReason(errno));
     if (!lock.locked())
@@ -291,6 +280,7 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     const QByteArray prefix = temporaryPrefix(fileName);
     removeStaleTemporaries(lock.fd(), prefix);
 
+    // Read again under the lock: another copy may have written since.
     const Loaded loaded = load(target);
     if (!loaded.failure.isEmpty())
         fail(path, loaded.failure);
@@ -302,14 +292,17 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
 
     mode_t mode = 0644;
     struct stat info {};
-    if (loaded.exists && ::stat(target.constData(), &info) == 0)
+    const bool replacing = loaded.exists && ::stat(target.constData(), &info) == 0;
+    if (replacing)
         mode = info.st_mode & 07777;
 
     QByteArray temporary = folder + '/' + prefix + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         fail(path, systemReason(errno));
-    const bool written = writeAll(fd, changed) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // The owner first: a change of owner clears the set-ID bits that the mode then restores.
+    const bool written = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info))
+        && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int writeErrno = errno;
     if (::close(fd) != 0 || !written) {
         const int saved = written ? errno : writeErrno;

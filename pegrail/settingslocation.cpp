@@ -5,14 +5,19 @@
 #include "pathparts.h"
 #include "settings.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Names reach the system as their bytes (fileNameBytes): Qt's own conversion turns a byte that
+// is not UTF-8 into one that names no file.
+bool fileExists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(fileNameBytes(path).constData(), &info) == 0;
+}
 
 // Makes every missing folder of path, each private to the user as configuration folders are.
 // Failures are left to the first write, which reports them with the file's name.
@@ -20,7 +25,7 @@ void makeFolders(const QString& path)
 {
     for (qsizetype from = 1;;) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'), from);
-        ::mkdir(QFile::encodeName(slash == -1 ? path : path.left(slash)).constData(), 0700);
+        ::mkdir(fileNameBytes(slash == -1 ? path : path.left(slash)).constData(), 0700);
         if (slash == -1)
             return;
         from = slash + 1;
@@ -32,11 +37,11 @@ void makeFolders(const QString& path)
 SettingsPlaces SettingsPlaces::ofThisUser()
 {
     SettingsPlaces places;
-    places.configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    places.home = qEnvironmentVariable("HOME");
+    places.configHome = fileNameText(qgetenv("XDG_CONFIG_HOME"));
+    places.home = fileNameText(qgetenv("HOME"));
     if (places.home.isEmpty()) {
         if (const passwd* user = ::getpwuid(::getuid()))
-            places.home = QFile::decodeName(user->pw_dir);
+            places.home = fileNameText(user->pw_dir);
     }
     places.folderWritable = userMayWriteFolder;
     return places;
@@ -44,7 +49,7 @@ SettingsPlaces SettingsPlaces::ofThisUser()
 
 bool userMayWriteFolder(const QString& folder)
 {
-    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    return !folder.isEmpty() && ::access(fileNameBytes(folder).constData(), W_OK | X_OK) == 0;
 }
 
 // Root may write the install prefix, and a file left there would then serve every user: an
@@ -59,8 +64,7 @@ bool isInstalledCopy(const QString& programPath)
 QString chooseSettingsPath(const QString& programPath, const SettingsPlaces& places)
 {
     const QString beside = settingsPathFor(programPath);
-    if (!isInstalledCopy(programPath)
-        && (QFileInfo::exists(beside) || places.folderWritable(folderOf(programPath))))
+    if (!isInstalledCopy(programPath) && (fileExists(beside) || places.folderWritable(folderOf(programPath))))
         return beside;
 
     // The base directory rules: a relative or empty $XDG_CONFIG_HOME is ignored.

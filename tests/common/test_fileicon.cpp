@@ -208,30 +208,39 @@ void TestFileIcon::unreadablePictureRaises_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason"); // empty: any reason
+    QTest::addColumn<QString>("shown");  // the file as the message quotes it; empty: as it is
     writeFile(path(QStringLiteral("notes.txt")), "just words\n");
     writeFile(path(QStringLiteral("damaged.png")), pngOf(filled(QSize(16, 16), Qt::red)).left(40));
     QDir().mkpath(path(QStringLiteral("folder.ico")));
     ::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.ico"))).constData(), 0644);
-    QTest::newRow("missing") << path(QStringLiteral("missing.png")) << QString();
-    QTest::newRow("not a picture") << path(QStringLiteral("notes.txt")) << QString();
-    QTest::newRow("damaged") << path(QStringLiteral("damaged.png")) << QString();
-    QTest::newRow("folder") << path(QStringLiteral("folder.ico")) << QStringLiteral("it is a folder");
+    QTest::newRow("missing") << path(QStringLiteral("missing.png")) << QString() << QString();
+    QTest::newRow("not a picture") << path(QStringLiteral("notes.txt")) << QString() << QString();
+    QTest::newRow("damaged") << path(QStringLiteral("damaged.png")) << QString() << QString();
+    QTest::newRow("folder") << path(QStringLiteral("folder.ico")) << QStringLiteral("it is a folder") << QString();
     // A pipe without a writer would block the reader for good.
-    QTest::newRow("pipe") << path(QStringLiteral("pipe.ico")) << QStringLiteral("it is not a regular file");
+    QTest::newRow("pipe") << path(QStringLiteral("pipe.ico")) << QStringLiteral("it is not a regular file") << QString();
     QTest::newRow("path too long") << QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x')) + QStringLiteral(".ico")
-                                   << QStringLiteral("the path is too long");
+                                   << QStringLiteral("the path is too long") << QString();
+    // Control characters would cut, bend or hide the message: they show as escapes.
+    QTest::newRow("control characters in the name")
+        << path(QStringLiteral("a\x1b[31m\a\r.png")) << QString() << path(QStringLiteral("a\\x1B[31m\\x07\\r.png"));
+    // The system would read the name up to the NUL: red.png.
+    QTest::newRow("NUL in the name") << path(QStringLiteral("red.png")) + QChar(0) + QStringLiteral("x.png")
+                                     << QStringLiteral("the name holds a NUL byte, which no file name can hold")
+                                     << path(QStringLiteral("red.png\\0x.png"));
 }
 
 void TestFileIcon::unreadablePictureRaises()
 {
     QFETCH(QString, file);
     QFETCH(QString, reason);
+    QFETCH(QString, shown);
     try {
         pictureIcon16(file, 1);
         QFAIL("no error raised");
     } catch (const PictureError& error) {
         const QString message = QString::fromStdString(error.what());
-        const QString start = QStringLiteral("Cannot load the picture \"%1\": ").arg(file);
+        const QString start = QStringLiteral("Cannot load the picture \"%1\": ").arg(shown.isEmpty() ? file : shown);
         QVERIFY2(message.startsWith(start) && message.size() > start.size(), qPrintable(message));
         QVERIFY2(reason.isEmpty() || message == start + reason, qPrintable(message));
     }

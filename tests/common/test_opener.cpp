@@ -286,26 +286,38 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("asType");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("shown"); // the file as the message quotes it; empty: as it is
 
     const QString noApplication = QStringLiteral("No application is registered for this kind of file");
-    QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist");
-    QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist");
+    QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist") << QString();
     const QString tooLong = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x'));
-    QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long");
+    QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long") << QString();
 
     const QString blob = path(QStringLiteral("data.pegrail-unknown"));
     writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
-    QTest::newRow("no application") << blob << QString() << noApplication;
-    QTest::newRow("no application for the type") << blob << QStringLiteral("application/x-pegrail-nothing") << noApplication;
+    QTest::newRow("no application") << blob << QString() << noApplication << QString();
+    QTest::newRow("no application for the type") << blob << QStringLiteral("application/x-pegrail-nothing") << noApplication << QString();
 
     const QString broken = path(QStringLiteral("broken.desktop"));
     writeFile(broken, "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nonexistent/program\n");
     QTest::newRow("entry of a missing program") << broken << QString()
-                                                << QStringLiteral("The desktop entry is not valid, or its program is not installed");
+                                                << QStringLiteral("The desktop entry is not valid, or its program is not installed") << QString();
 
     // A program that the system cannot start (no #! line, not a binary).
     const QString unstartable = root_.writeScript(QStringLiteral("unstartable"), QByteArray("\x7f" "ELF garbage", 12));
-    QTest::newRow("program that cannot start") << unstartable << QString() << QString();
+    QTest::newRow("program that cannot start") << unstartable << QString() << QString() << QString();
+
+    // Control characters would cut, bend or hide the message: they show as escapes.
+    QTest::newRow("control characters in the name")
+        << path(QStringLiteral("bell\a esc\x1b soh\x01 del\x7f.txt")) << QString() << QStringLiteral("The file does not exist")
+        << path(QStringLiteral("bell\\x07 esc\\x1B soh\\x01 del\\x7F.txt"));
+    // The system reads a name up to its first NUL: the logger before it must not run.
+    const QString nulReason = QStringLiteral("The name holds a NUL byte, which no file name can hold");
+    QTest::newRow("NUL in a program's name") << logger_ + QChar(0) + QStringLiteral("evil.sh") << QString() << nulReason
+                                             << logger_ + QStringLiteral("\\0evil.sh");
+    QTest::newRow("NUL in a name, as text") << logger_ + QChar(0) + QStringLiteral("x") << QStringLiteral("text/plain")
+                                            << nulReason << logger_ + QStringLiteral("\\0x");
 }
 
 void TestOpener::reportsWhatCannotBeOpened()
@@ -313,6 +325,7 @@ void TestOpener::reportsWhatCannotBeOpened()
     QFETCH(QString, file);
     QFETCH(QString, asType);
     QFETCH(QString, reason);
+    QFETCH(QString, shown);
 
     DialogDriver driver;
     QVERIFY(!(asType.isEmpty() ? openFile(file) : openFileAs(file, asType)));
@@ -320,12 +333,15 @@ void TestOpener::reportsWhatCannotBeOpened()
     const SeenDialog& box = driver.seen().first();
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.title, applicationTitle());
-    const QString start = QStringLiteral("Cannot open \"%1\": ").arg(file);
+    const QString start = QStringLiteral("Cannot open \"%1\": ").arg(shown.isEmpty() ? file : shown);
     if (reason.isEmpty())
         QVERIFY2(box.text.startsWith(start) && box.text.size() > start.size() + 1, qPrintable(box.text));
     else
         QCOMPARE(box.text, start + reason + QLatin1Char('.'));
     QCOMPARE(QDir::currentPath(), path(QStringLiteral("caller")));
+    // Nothing was started, not even another file.
+    QTRY_VERIFY(log_.allLogged());
+    QCOMPARE(log_.starts().size(), 0);
 }
 
 PEGRAIL_TEST_MAIN(TestOpener)

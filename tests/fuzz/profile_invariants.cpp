@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "profile_invariants.h"
 
+#include "filenames.h"
 #include "profile.h"
 
 #include <QFile>
@@ -80,9 +81,18 @@ QString checkProfileInvariants(QByteArrayView input, const QString& folder)
 
     // Nothing of any input crashes.
     const QByteArray read = Profile::valueIn(content, section, key, Profile::Whole);
-    Profile::valueIn(content, section, key, 10);
     if (Profile::isUtf16(content))
         return {};
+
+    // A value cut to capacity 10 is the start of the whole one, 9 bytes long unless it drops
+    // the one UTF-8 character that would not fit whole (a byte of another encoding fits alone).
+    const QByteArray cut = Profile::valueIn(content, section, key, 10);
+    const bool cutWell = read.size() <= 9
+        ? cut == read
+        : read.startsWith(cut) && cut.size() <= 9
+            && (cut.size() == 9 || cut.size() + utf8CharacterLength(read, cut.size()) > 9);
+    if (!cutWell)
+        return QStringLiteral("value %1 was cut to %2").arg(show(read), show(cut));
 
     // A key that reads a value holds it: writing that value changes nothing.
     if (!read.isEmpty() && Profile::withValue(content, section, key, read) != content)

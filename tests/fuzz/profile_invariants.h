@@ -8,6 +8,7 @@
 // section, a key and a value, separated by the byte 0x1F (names keep only letters, digits and
 // "_"). Shared by the libFuzzer target and the random-input loop that CTest runs.
 //  - nothing crashes, whatever the bytes;
+//  - a value cut to a capacity loses at most the one character that does not fit;
 //  - a value without a line feed written into any content (not UTF-16) reads back whole;
 //  - writing changes at most the key's line, adds at most its section and key lines, and may
 //    only complete a last line that lacked its line end: every other line stays byte for byte;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The INI engine's invariants on random inputs: settings files assembled from the pieces that
 // real files and editors hold (sections, entries, blanks, quotes, carriage returns, byte-order
-// marks, unclosed brackets) mixed with random bytes. Run by CTest with a bounded count.
+// marks, unclosed brackets, Latin-1 and UTF-8 text) mixed with random bytes. Run by CTest with a
+// bounded count.
 //   profile_random [ITERATIONS [SEED]]
 #include "profile_invariants.h"
 
@@ -18,7 +19,7 @@ namespace {
 const char* const Pieces[] = {
     "[A]", "[a]", "[ B ]", "[S]", "[s]", "[note to self", "[]", "]", "[A", "k=1", "K = 2 ", "x=\"q\"", "x='q",
     "a=b=c", "=v", "k", ";k=3", "#x=1", " ", "\t", "\r", "\r\r", "\n", "\r\n", "\r\r\n", "\"", "'", "\xEF\xBB\xBF",
-    "\xFF\xFE", "\0", "\xE9", "k=\"\"", "S=1", "B=\" x \"",
+    "\xFF\xFE", "\0", "\xE9", "\xB7\xB7\xB7\xB7", "\xE2\x82\xAC", "k=\"\"", "S=1", "B=\" x \"",
 };
 
 QByteArray randomBytes(std::mt19937& random, int count)

@@ -86,7 +86,9 @@ void TestButtonStore::nameWithLineBreakIsRefused()
         ButtonStore(file, 4).storeDroppedFile(QStringLiteral("/tmp/two\nlines"));
         QFAIL("stored");
     } catch (const std::runtime_error& error) {
-        QVERIFY2(QString::fromStdString(error.what()).contains(QStringLiteral("line break")), error.what());
+        // The line feed it quotes shows as an escape, not as a break in the message.
+        QCOMPARE(QString::fromStdString(error.what()),
+                 QStringLiteral("The file name \"/tmp/two\\nlines\" holds a line break, which the settings file cannot store"));
     }
     QCOMPARE(temp.content(), button4({}));
 }

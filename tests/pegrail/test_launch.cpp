@@ -28,6 +28,7 @@ private Q_SLOTS:
     void opensPositionsInOrderInTheirFolders();
     void opensDocumentsFoldersAndDesktopEntries();
     void missingFileIsReportedAndTheRestStillOpen();
+    void storedPathWithNulOpensNothing();
     void hostileNamesReachTheProgramWhole();
     void droppedNamesKeepTheirBytesToTheLaunch_data();
     void droppedNamesKeepTheirBytesToTheLaunch();
@@ -122,6 +123,22 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
     QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
     QVERIFY2(driver.seen()[0].text.contains(missing), qPrintable(driver.seen()[0].text));
     QCOMPARE(bar.x(), -287);
+}
+
+void TestLaunch::storedPathWithNulOpensNothing()
+{
+    // The system would read the name up to the NUL and run prog.sh.
+    TempSettings temp;
+    const QString program = log_.writeScript(temp.filePath(QStringLiteral("prog.sh")), QStringLiteral("prog"));
+    temp.setContent("[BUTTON_1]\n1=" + fileNameBytes(program) + QByteArray("\0evil.sh\n", 9));
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
+    QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("Cannot open \"%1\\0evil.sh\": The name holds a NUL byte, "
+                                                            "which no file name can hold.").arg(program)});
+    QVERIFY(log_.allLogged());
+    QCOMPARE(log_.starts().size(), 0);
 }
 
 void TestLaunch::hostileNamesReachTheProgramWhole()

@@ -9,12 +9,17 @@
 #include "bar.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <QGuiApplication>
 #include <QApplication>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace BarDriver;
 
@@ -58,6 +63,7 @@ private Q_SLOTS:
     void dragByPositionIcon();
     void hideAndReturn();
     void hideMeAfterAClickKeepsTopAndSavesNothing();
+    void closeWhereSavedSaysNothingWhileAnotherHoldsTheLock();
     void hiddenBarComesBackCentredOnMissingOrBadCoordinates();
     void barDraggedToLeftEdgeCountsAsHidden();
     void stayOnTopCommands();
@@ -122,6 +128,25 @@ void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(140, 250));
+}
+
+void TestPlacement::closeWhereSavedSaysNothingWhileAnotherHoldsTheLock()
+{
+    // Another program holds the settings folder's lock, as every writer takes it; the bar
+    // stands where it was saved, so closing has nothing to write.
+    TempSettings temp;
+    DialogDriver driver;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QCOMPARE(bar.pos(), QPoint(140, 250));
+    const QByteArray before = temp.content();
+    const int holder = ::open(QFile::encodeName(temp.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    const auto release = qScopeGuard([&] { ::close(holder); });
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    bar.close();
+    QCOMPARE(driver.texts(), QStringList());
+    QCOMPARE(temp.content(), before);
 }
 
 void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()

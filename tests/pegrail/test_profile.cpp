@@ -4,6 +4,7 @@
 // and a killed one.
 #include "profile.h"
 #include "tempsettings.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QProcess>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -32,10 +35,14 @@ private Q_SLOTS:
     void onlyRegularFilesAreReadOrReplaced();
     void readOnlyFileIsNotReplaced();
     void heldLockEndsTheWaitWithAnError();
+    void staleTemporaryFilesAreRemoved_data();
     void staleTemporaryFilesAreRemoved();
     void refusesLineFeed();
     void reportsFolderThatCannotBeWritten();
     void keepsPermissionsAndReplacesSymlinkTarget();
+    void rootKeepsOwnerAndGroup_data();
+    void rootKeepsOwnerAndGroup();
+    void concurrentWritersLoseNothing_data();
     void concurrentWritersLoseNothing();
     void killedWriterNeverTearsTheFile();
 };
@@ -151,6 +158,19 @@ void TestProfile::readsValues_data()
     QTest::newRow("cut never splits a character")
         << QByteArray("[A]\nk=abcdefgh\xc3\xa9\n") << QByteArray("A") << QByteArray("k") << 10
         << QByteArray("abcdefgh");
+    QTest::newRow("cut drops the one character that does not fit")
+        << QByteArray("[A]\nk=abcdefg\xe2\x82\xac\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefg");
+    QTest::newRow("cut keeps a character that ends where the cut is")
+        << QByteArray("[A]\nk=abcdefg\xc3\xa9xyz\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefg\xc3\xa9");
+    // Bytes that are not UTF-8 (a Latin-1 hint) are characters of one byte each.
+    QTest::newRow("cut keeps bytes that are not UTF-8")
+        << QByteArray("[HINT]\n1=Tools " + QByteArray(90, '\xb7') + "\n") << QByteArray("HINT") << QByteArray("1")
+        << 80 << QByteArray("Tools " + QByteArray(73, '\xb7'));
+    QTest::newRow("cut keeps a lead byte whose character is broken")
+        << QByteArray("[A]\nk=abcdefgh\xc3zz\n") << QByteArray("A") << QByteArray("k") << 10
+        << QByteArray("abcdefgh\xc3");
     QTest::newRow("whole value") << QByteArray("[A]\nk=" + QByteArray(300, 'x') + "\n") << QByteArray("A")
                                  << QByteArray("k") << 0 << QByteArray(300, 'x');
     QTest::newRow("CRLF") << QByteArray("[A]\r\nk=v\r\n") << QByteArray("A") << QByteArray("k") << 0
@@ -304,6 +324,8 @@ void TestProfile::heldLockEndsTheWaitWithAnError()
     const int holder = ::open(QFile::encodeName(temp.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(holder >= 0);
     QCOMPARE(::flock(holder, LOCK_EX), 0);
+    // Writing what is there already needs no lock: it says nothing.
+    Profile::write(temp.settingsPath(), "A", "k", "1");
     try {
         Profile::write(temp.settingsPath(), "A", "k", "2");
         ::close(holder);
@@ -318,23 +340,31 @@ void TestProfile::heldLockEndsTheWaitWithAnError()
     QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
 }
 
+void TestProfile::staleTemporaryFilesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name"); // ending in "/": a folder
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed write's temporary") << ".pegrail.INI.~pegrail-write-a1B2c3" << true;
+    QTest::newRow("the user's backup") << ".pegrail.INI.backup" << false;
+    QTest::newRow("six letters and digits of the user's own") << ".pegrail.INI.a1B2c3" << false;
+    QTest::newRow("another file's temporary") << ".other.INI.~pegrail-write-a1B2c3" << false;
+    QTest::newRow("a temporary's name and more") << ".pegrail.INI.~pegrail-write-a1B2c3.txt" << false;
+    QTest::newRow("a folder of a temporary's name") << ".pegrail.INI.~pegrail-write-a1B2c3/" << false;
+}
+
 void TestProfile::staleTemporaryFilesAreRemoved()
 {
+    // Only files that the engine names itself, in a way no person would name one, are removed.
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
     TempSettings temp;
     temp.setContent("[A]\nk=1\n");
-    const QStringList stale{QStringLiteral(".pegrail.INI.a1B2c3"), QStringLiteral(".pegrail.INI.XXXXXX")};
-    const QStringList kept{QStringLiteral(".pegrail.INI.notmine"), QStringLiteral(".other.INI.a1B2c3"),
-                           QStringLiteral("pegrail.INI.a1B2c3")};
-    for (const QString& name : stale + kept) {
-        QFile file(temp.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[A]\nk=");
-    }
+    if (name.endsWith(QLatin1Char('/')))
+        QVERIFY(QDir(temp.folder()).mkdir(name));
+    else
+        writeFile(temp.filePath(name), "[A]\nk=");
     Profile::write(temp.settingsPath(), "A", "k", "2");
-    for (const QString& name : stale)
-        QVERIFY2(!QFileInfo::exists(temp.filePath(name)), qPrintable(name));
-    for (const QString& name : kept)
-        QVERIFY2(QFileInfo::exists(temp.filePath(name)), qPrintable(name));
+    QCOMPARE(QFileInfo::exists(temp.filePath(name)), !removed);
 }
 
 void TestProfile::readsValues()
@@ -387,6 +417,16 @@ void TestProfile::reportsFolderThatCannotBeWritten()
     }
     QVERIFY_THROWS_EXCEPTION(Profile::WriteError,
                              Profile::write(temp.folder() + QStringLiteral("/gone/pegrail.INI"), "A", "k", "v"));
+
+    // The path the message quotes shows its control characters as escapes.
+    writeFile(temp.filePath(QStringLiteral("esc\x1b[2J")), "x");
+    try {
+        Profile::write(temp.filePath(QStringLiteral("esc\x1b[2J/pegrail.INI")), "A", "k", "v");
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot write the settings file \"%1/esc\\x1B[2J/pegrail.INI\": "
+                                                                 "Not a directory").arg(temp.folder()));
+    }
 }
 
 void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
@@ -408,26 +448,77 @@ void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
     QCOMPARE(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
+void TestProfile::rootKeepsOwnerAndGroup_data()
+{
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<uint>("group");
+    // 65534: nobody and nogroup.
+    QTest::newRow("another user's file") << 65534u << 65534u;
+    QTest::newRow("root's file of another group") << 0u << 65534u;
+}
+
+void TestProfile::rootKeepsOwnerAndGroup()
+{
+    // A write replaces the file; root's replacement would be root's own, and the user's next
+    // write would fail. Only root can give a file to another user.
+    if (::geteuid() != 0)
+        QSKIP("only root writes a file that belongs to another user");
+    QFETCH(uint, owner);
+    QFETCH(uint, group);
+    TempSettings temp;
+    temp.setContent("[A]\nk=1\n");
+    const QByteArray path = QFile::encodeName(temp.settingsPath());
+    QCOMPARE(::chown(path.constData(), owner, group), 0);
+    QCOMPARE(::chmod(path.constData(), 0640), 0);
+    Profile::write(temp.settingsPath(), "A", "k", "2");
+    QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
+    struct stat info {};
+    QCOMPARE(::stat(path.constData(), &info), 0);
+    QCOMPARE(uint(info.st_uid), owner);
+    QCOMPARE(uint(info.st_gid), group);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+}
+
 static QString writerProgram()
 {
     // Built into the same folder as the tests.
     return QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer");
 }
 
+void TestProfile::concurrentWritersLoseNothing_data()
+{
+    QTest::addColumn<int>("writers");
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("writesEach");
+    QTest::newRow("two writers") << 2 << 0 << 150;
+    // Each write of a large file holds the lock a while: waiting writers must be served in
+    // turn, none of them waiting past the bound while the others go on writing.
+    QTest::newRow("six writers of a 3 MB file") << 6 << 3000000 << 120;
+}
+
 void TestProfile::concurrentWritersLoseNothing()
 {
+    QFETCH(int, writers);
+    QFETCH(int, fileSize);
+    QFETCH(int, writesEach);
     TempSettings temp;
-    constexpr int Count = 150;
-    QProcess first, second;
-    first.start(writerProgram(), {temp.settingsPath(), QStringLiteral("A"), QString::number(Count)});
-    second.start(writerProgram(), {temp.settingsPath(), QStringLiteral("B"), QString::number(Count)});
-    QVERIFY(first.waitForFinished(120000));
-    QVERIFY(second.waitForFinished(120000));
-    QCOMPARE(first.exitCode(), 0);
-    QCOMPARE(second.exitCode(), 0);
-    for (const char* section : {"A", "B"})
-        for (int i = 1; i <= Count; ++i)
-            QCOMPARE(Profile::read(temp.settingsPath(), section, QByteArray::number(i), 0), QByteArray::number(i));
+    QByteArray content("[BIG]\n");
+    for (int line = 0; content.size() < fileSize; ++line)
+        content += "line" + QByteArray::number(line) + '=' + QByteArray(40, 'x') + '\n';
+    temp.setContent(content);
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int w = 0; w < writers; ++w) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(writerProgram(), {temp.settingsPath(), QStringLiteral("W%1").arg(w), QString::number(writesEach)});
+    }
+    for (const auto& process : processes) {
+        QVERIFY(process->waitForFinished(240000));
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
+    }
+    for (int w = 0; w < writers; ++w)
+        for (int i = 1; i <= writesEach; ++i)
+            QCOMPARE(Profile::read(temp.settingsPath(), "W" + QByteArray::number(w), QByteArray::number(i), 0), QByteArray::number(i));
+    QVERIFY(temp.content().startsWith(content));
 }
 
 void TestProfile::killedWriterNeverTearsTheFile()
@@ -459,6 +550,10 @@ void TestProfile::killedWriterNeverTearsTheFile()
             if (!line.isEmpty() && !line.startsWith('['))
                 QVERIFY2(line.contains('='), line.constData());
     }
+    // The next write removes every temporary file that the killed writes left.
+    Profile::write(temp.settingsPath(), "KEEP", "after", "kills");
+    QCOMPARE(QDir(temp.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("pegrail.INI")});
 }
 
 PEGRAIL_TEST_MAIN(TestProfile)

@@ -2,12 +2,17 @@
 // Where the settings file lives: beside the program for a copy of the user's own, in the
 // user's configuration folder for an installed copy (one whose folder holds the install marker).
 #include "settingslocation.h"
+#include "filenames.h"
+#include "pathparts.h"
+#include "testfiles.h"
 #include "testmain.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <filesystem>
+
+#include <sys/stat.h>
 
 class TestSettingsLocation : public QObject {
     Q_OBJECT
@@ -50,6 +55,14 @@ void TestSettingsLocation::choosesThePath_data()
         << "@/app/pegrail" << true << false << Writable::Yes << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("an installed copy leaves a file beside it alone")
         << "@/app/pegrail" << true << true << Writable::Yes << "" << "@/home/.config/pegrail/pegrail.INI";
+    // File names are bytes: a folder named in Latin-1 ("caf\xe9") names that folder.
+    const QString latin1 = fileNameText("@/caf\xe9");
+    QTest::newRow("a file beside the program in a folder whose name is not UTF-8")
+        << latin1 + "/pegrail" << false << true << Writable::No << "@/cfg" << latin1 + "/pegrail.INI";
+    QTest::newRow("the system's answer: a folder whose name is not UTF-8")
+        << latin1 + "/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << latin1 + "/pegrail.INI";
+    QTest::newRow("an XDG_CONFIG_HOME whose name is not UTF-8")
+        << "@/app/pegrail" << false << false << Writable::No << latin1 << latin1 + "/pegrail/pegrail.INI";
 }
 
 void TestSettingsLocation::choosesThePath()
@@ -63,20 +76,16 @@ void TestSettingsLocation::choosesThePath()
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
+    // Removed by its bytes: Qt's own removal cannot name the folder that is not UTF-8.
+    const auto removeRoot = qScopeGuard([&] { std::filesystem::remove_all(fileNameBytes(root.path()).toStdString()); });
     const auto at = [&](QString text) { return text.replace(QLatin1Char('@'), root.path()); };
-    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("app")));
-    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("home")));
-    QFile regular(at(QStringLiteral("@/file")));
-    QVERIFY(regular.open(QIODevice::WriteOnly));
-    regular.close();
-    if (fileBeside) {
-        QFile settings(at(QStringLiteral("@/app/pegrail.INI")));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-    }
-    if (installed) {
-        QFile marker(at(QStringLiteral("@/app/")) + QLatin1String(InstalledCopyMarker));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-    }
+    for (const char* folder : {"/app", "/home", "/caf\xe9"})
+        QCOMPARE(::mkdir(fileNameBytes(root.path()) + folder, 0755), 0);
+    writeFile(at(QStringLiteral("@/file")), {});
+    if (fileBeside)
+        writeFile(folderOf(at(program)) + QStringLiteral("pegrail.INI"), {});
+    if (installed)
+        writeFile(folderOf(at(program)) + QLatin1String(InstalledCopyMarker), {});
 
     SettingsPlaces places;
     places.configHome = at(configHome);
@@ -89,11 +98,11 @@ void TestSettingsLocation::choosesThePath()
     const QString path = chooseSettingsPath(at(program), places);
     QCOMPARE(path, at(expected));
     // A configuration folder is made, private to the user, ready for the first start's seeding.
-    const QFileInfo folder(QFileInfo(path).path());
-    QVERIFY(folder.isDir());
-    if (!path.startsWith(at(QStringLiteral("@/app/"))))
-        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-                 QFile::Permissions());
+    struct stat folder {};
+    QCOMPARE(::stat(fileNameBytes(folderOf(path)).constData(), &folder), 0);
+    QVERIFY(S_ISDIR(folder.st_mode));
+    if (folderOf(path) != folderOf(at(program)))
+        QCOMPARE(folder.st_mode & 077, 0u);
 }
 
 PEGRAIL_TEST_MAIN(TestSettingsLocation)
