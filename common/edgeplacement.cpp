@@ -56,7 +56,10 @@ EdgePlacement::EdgePlacement(QWidget* window, std::function<void()> destroyNativ
     window_->installEventFilter(this);
 }
 
-EdgePlacement::~EdgePlacement() = default;
+EdgePlacement::~EdgePlacement()
+{
+    delete standIn_;
+}
 
 QPoint EdgePlacement::target() const
 {
@@ -168,11 +171,13 @@ void EdgePlacement::showAtEdge()
     // An override-redirect window is stacked by nobody but itself.
     window_->raise();
     stacking_->guard(window_->windowHandle());
-    if (!standIn_) {
-        standIn_ = std::make_unique<TaskbarStandIn>(window_->windowIcon());
-        connect(standIn_.get(), &TaskbarStandIn::activated, this, &EdgePlacement::recallRequested);
-        connect(standIn_.get(), &TaskbarStandIn::closeRequested, window_, &QWidget::close);
-    }
+    // A fresh entry each time, as for the window itself: a window manager keeps nothing of the
+    // last one (openbox, given a window it has shown before, maps it and then minimises it,
+    // and now and then restores it on its own).
+    dropStandIn();
+    standIn_ = new TaskbarStandIn(window_->windowIcon());
+    connect(standIn_, &TaskbarStandIn::activated, this, &EdgePlacement::recallRequested);
+    connect(standIn_, &TaskbarStandIn::closeRequested, window_, &QWidget::close);
     standIn_->appear(managedPlace_.topLeft());
 }
 
@@ -186,8 +191,17 @@ void EdgePlacement::takeFocusWhenShown()
 void EdgePlacement::leaveTaskbarLists()
 {
     stacking_->release();
-    if (standIn_)
-        standIn_->withdraw();
+    dropStandIn();
+}
+
+void EdgePlacement::dropStandIn()
+{
+    if (!standIn_)
+        return;
+    standIn_->withdraw();
+    // Not at once: the entry may be the one whose event asked for this.
+    standIn_->deleteLater();
+    standIn_ = nullptr;
 }
 
 bool EdgePlacement::eventFilter(QObject* watched, QEvent* event)

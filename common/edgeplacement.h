@@ -75,6 +75,7 @@ private:
     // The window came back and is on the screen.
     void whenExposed(QWindow* native);
     void leaveTaskbarLists();
+    void dropStandIn();
     // The window's part that lies left of its monitor's edge is cut off while it stands there.
     void clipToMonitor(bool atEdge, QPoint topLeft);
 
@@ -90,6 +91,6 @@ private:
     // The monitor edge the window hides against, taken when it goes there.
     int monitorLeft_ = 0;
     StackingGuard* stacking_ = nullptr;
-    std::unique_ptr<TaskbarStandIn> standIn_;
+    TaskbarStandIn* standIn_ = nullptr;
     QRect managedPlace_;
 };

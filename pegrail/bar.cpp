@@ -6,6 +6,7 @@
 #include "baraccessibility.h"
 #include "barbutton.h"
 #include "barcommands.h"
+#include "barkeyboard.h"
 #include "barlook.h"
 #include "barmenu.h"
 #include "barplacement.h"
@@ -29,9 +30,6 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPainter>
-
-#include <algorithm>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -95,8 +93,6 @@ void Bar::createControls()
     positionIcon_->setSpokenName(QStringLiteral("Move or hide the bar"));
     // Where a caption bar would be: the form's caption tells what the icon is for.
     positionIcon_->setAccessibleDescription(QStringLiteral("Click Here to Position the Window..."));
-    positionIcon_->setFocusPolicy(Qt::TabFocus);
-    positionIcon_->installEventFilter(this);
     setHint(positionIcon_, QStringLiteral("Position"));
 
     // Made in the order Tab goes: the buttons from left to right, then the exit icon.
@@ -115,8 +111,6 @@ void Bar::createControls()
     // the mouse has moved over it.
     hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
     hideStrip_->setSpokenName(QStringLiteral("Hide the bar"));
-    hideStrip_->setFocusPolicy(Qt::TabFocus);
-    hideStrip_->installEventFilter(this);
 
     // The program list lies over the whole bar while it is shown.
     programList_ = new ProgramList(this, *settings_);
@@ -125,6 +119,7 @@ void Bar::createControls()
 void Bar::wireParts()
 {
     placement_ = new BarPlacement(this, *preferences_, [this] { destroy(); });
+    keyboard_ = new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_}, placement_);
     menu_ = new BarMenu(this);
     drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
     commands_ = std::make_unique<BarCommands>(this, programPath_);
@@ -136,7 +131,7 @@ void Bar::wireParts()
                                                              [this](int b) { return button(b); });
 
     connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
-        noteMouseUse();
+        keyboard_->noteMouseUse();
         runGuarded([this, global] { placement_->startDrag(global); });
     });
     connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
@@ -147,13 +142,13 @@ void Bar::wireParts()
     });
 
     connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
-    connect(exitIcon_, &IconButton::mouseUsed, this, &Bar::noteMouseUse);
-    connect(exitIcon_, &IconButton::endOfBarRequested, this, &Bar::focusEndOfBar);
-    connect(exitIcon_, &IconButton::focusAlongRequested, this,
-            [this](bool forward) { focusAlong(exitIcon_, forward); });
+    connect(exitIcon_, &IconButton::mouseUsed, keyboard_, &BarKeyboard::noteMouseUse);
+    connect(exitIcon_, &IconButton::endOfBarRequested, keyboard_, &BarKeyboard::focusEndOfBar);
+    connect(exitIcon_, &IconButton::focusAlongRequested, keyboard_,
+            [this](bool forward) { keyboard_->focusAlong(exitIcon_, forward); });
     connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
 
-    connect(hideStrip_, &ImageControl::mouseDown, this, &Bar::noteMouseUse);
+    connect(hideStrip_, &ImageControl::mouseDown, keyboard_, &BarKeyboard::noteMouseUse);
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this] {
         runGuarded([this] { placement_->touchHideStrip(); });
@@ -166,9 +161,10 @@ void Bar::wireParts()
         connect(shown, &BarButton::clicked, this, [this, b] { runGuarded([this, b] { launch(b); }); });
         connect(shown, &BarButton::hovered, drop_, &ButtonDrop::markHover);
         connect(shown, &BarButton::menuRequested, this, &Bar::openMenu);
-        connect(shown, &BarButton::mouseUsed, this, &Bar::noteMouseUse);
-        connect(shown, &BarButton::endOfBarRequested, this, &Bar::focusEndOfBar);
-        connect(shown, &BarButton::focusAlongRequested, this, [this, shown](bool forward) { focusAlong(shown, forward); });
+        connect(shown, &BarButton::mouseUsed, keyboard_, &BarKeyboard::noteMouseUse);
+        connect(shown, &BarButton::endOfBarRequested, keyboard_, &BarKeyboard::focusEndOfBar);
+        connect(shown, &BarButton::focusAlongRequested, keyboard_,
+                [this, shown](bool forward) { keyboard_->focusAlong(shown, forward); });
     }
 
     connect(menu_, &BarMenu::commandChosen, this, &Bar::runCommand);
@@ -312,125 +308,10 @@ void Bar::openMenu(int b, QPoint globalPosition, bool byKeyboard)
     menu_->openFor(b, globalPosition, byKeyboard);
 }
 
-void Bar::focusEndOfBar(bool first)
-{
-    if (first)
-        button(1)->setFocus(Qt::TabFocusReason);
-    else
-        exitIcon_->setFocus(Qt::TabFocusReason);
-    // Moved by a key: the mark shows.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    update();
-}
-
-void Bar::focusAlong(QWidget* from, bool forward)
-{
-    std::vector<QWidget*> ring(buttons_.begin(), buttons_.end());
-    ring.push_back(exitIcon_);
-    ring.push_back(hideStrip_);
-    const auto at = std::find(ring.begin(), ring.end(), from);
-    const qsizetype index = at == ring.end() ? 0 : at - ring.begin();
-    const qsizetype count = qsizetype(ring.size());
-    const qsizetype next = at == ring.end() ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
-    ring[size_t(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    update();
-}
-
-bool Bar::showsFocusMark(const QWidget* control) const
-{
-    return control->hasFocus() && testAttribute(Qt::WA_KeyboardFocusChange);
-}
-
-bool Bar::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != positionIcon_ && watched != hideStrip_)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // Their focus marks lie on the bar.
-        update();
-        return false;
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        return watched == positionIcon_ ? positionIconKey(key) : hideStripKey(key);
-    }
-    default:
-        return false;
-    }
-}
-
-bool Bar::positionIconKey(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint delta;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        delta = QPoint(-step, 0);
-        break;
-    case Qt::Key_Right:
-        delta = QPoint(step, 0);
-        break;
-    case Qt::Key_Up:
-        delta = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        delta = QPoint(0, step);
-        break;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        focusEndOfBar(event->key() == Qt::Key_Home);
-        return true;
-    default:
-        return false;
-    }
-    // With Ctrl or Alt held, an arrow does nothing here: it is not a move.
-    if (modifiers == Qt::NoModifier)
-        runGuarded([this, delta] { placement_->nudge(delta); });
-    return true;
-}
-
-bool Bar::hideStripKey(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (modifiers != Qt::NoModifier || event->isAutoRepeat())
-            return false;
-        runGuarded([this] { placement_->hideByStrip(); });
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusAlong(hideStrip_, event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
-        return true;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        focusEndOfBar(event->key() == Qt::Key_Home);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void Bar::recall()
 {
     runGuarded([this] { placement_->recall(); });
     button(1)->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void Bar::noteMouseUse()
-{
-    if (!testAttribute(Qt::WA_KeyboardFocusChange))
-        return;
-    setAttribute(Qt::WA_KeyboardFocusChange, false);
-    if (QWidget* focused = focusWidget(); focused && focused->parentWidget())
-        focused->parentWidget()->update();
 }
 
 void Bar::showBar()
@@ -497,29 +378,14 @@ void Bar::dropEvent(QDropEvent* event)
 
 void Bar::keyPressEvent(QKeyEvent* event)
 {
-    // The bar itself holds the focus until a key moves it: forward lands on the first button,
-    // back on the last control.
-    switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        focusEndOfBar(event->key() == Qt::Key_Home);
-        return;
-    default:
+    // A key that no control took: with no control focused, the arrows, Home and End find one.
+    if (!keyboard_->barKey(event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void Bar::mousePressEvent(QMouseEvent* event)
 {
-    noteMouseUse();
+    keyboard_->noteMouseUse();
     QWidget::mousePressEvent(event);
 }
 
@@ -530,8 +396,8 @@ void Bar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (exitIcon_->showsFocusMark())
         paintFocusMark(painter, exitIcon_->geometry());
-    if (showsFocusMark(positionIcon_))
+    if (keyboard_->showsFocusMark(positionIcon_))
         paintFocusMark(painter, positionIcon_->geometry());
-    if (showsFocusMark(hideStrip_))
+    if (keyboard_->showsFocusMark(hideStrip_))
         paintFocusMark(painter, hideStrip_->geometry().intersected(rect()).adjusted(2, 2, -1, -1));
 }

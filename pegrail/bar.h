@@ -11,6 +11,7 @@
 class BarButton;
 class BarLook;
 class BarCommands;
+class BarKeyboard;
 class BarMenu;
 class BarPlacement;
 class BarPreferences;
@@ -67,7 +68,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -83,17 +83,6 @@ private:
     void launch(int b);
     void runCommand(BarCommand command);
     void openMenu(int b, QPoint globalPosition, bool byKeyboard);
-    void focusEndOfBar(bool first);
-    // The arrow keys move the focus along the buttons, the exit icon and the hide strip, round
-    // and round; the position icon, whose arrow keys move the bar, is reached by Tab.
-    void focusAlong(QWidget* from, bool forward);
-    // Keys on the position icon and the hide strip.
-    bool positionIconKey(QKeyEvent* event);
-    bool hideStripKey(QKeyEvent* event);
-    // The control has the focus, and the keyboard moved it there.
-    bool showsFocusMark(const QWidget* control) const;
-    // A mouse button went down on the bar: the keyboard's focus mark goes.
-    void noteMouseUse();
 
     QString programPath_;
     std::unique_ptr<SettingsFile> settings_;
@@ -108,6 +97,7 @@ private:
     std::array<BarButton*, ButtonCount> buttons_{};
 
     BarPlacement* placement_ = nullptr;
+    BarKeyboard* keyboard_ = nullptr;
     BarMenu* menu_ = nullptr;
     ProgramList* programList_ = nullptr;
     ButtonDrop* drop_ = nullptr;
