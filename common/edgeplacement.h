@@ -6,7 +6,6 @@
 #include <QRect>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QWidget;
