@@ -4,6 +4,7 @@
 #include "taskbarstandin.h"
 #include "x11desktop.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -133,6 +134,7 @@ void EdgePlacement::recreate()
     if (!shown)
         return;
     if (atEdge_) {
+        pointerAtPassage_ = QCursor::pos();
         showAtEdge();
         return;
     }
@@ -163,6 +165,9 @@ void EdgePlacement::whenExposed(QWindow* native)
     const Qt::WindowFlags flags = window_->windowFlags() & ~Qt::WindowDoesNotAcceptFocus;
     window_->overrideWindowFlags(flags);
     native->setFlags(flags);
+    // A window shown without the focus may be stacked below the one that has it (kwin does so),
+    // where it would not show: it asks to be raised as the user's own request would.
+    raiseAsPager(native);
 }
 
 void EdgePlacement::showAtEdge()

@@ -54,6 +54,9 @@ public:
 
     // Whether the window stands, or is about to stand, at the edge.
     bool atEdge() const { return atEdge_; }
+    // Whether the pointer, reported at globalPosition over the window at the edge, came there:
+    // a window shown under the resting pointer hears that the pointer entered it, too.
+    bool pointerCame(QPoint globalPosition) const { return globalPosition != pointerAtPassage_; }
     // Where the window stands, or is about to stand.
     QPoint target() const;
 
@@ -92,4 +95,6 @@ private:
     StackingGuard* stacking_ = nullptr;
     TaskbarStandIn* standIn_ = nullptr;
     QRect managedPlace_;
+    // Where the pointer was when the window last passed to the edge.
+    QPoint pointerAtPassage_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "imagecontrol.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 
 ImageControl::ImageControl(QWidget* parent)
@@ -19,6 +20,12 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    Q_EMIT mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
+}
+
+void ImageControl::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
     Q_EMIT mouseMove(event->position().toPoint(), event->globalPosition().toPoint());
 }
 

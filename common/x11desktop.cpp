@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -94,7 +96,11 @@ std::optional<WmState> wmStateChange(QWindow* window, const QByteArray& eventTyp
     return state;
 }
 
-void activateAsPager(QWindow* window)
+namespace {
+
+// A request about window to the window manager, as the root window's client message type with
+// up to three values: the way every EWMH request from a pager or a client goes.
+void sendToWindowManager(QWindow* window, const char* type, std::array<uint32_t, 3> values)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window || !window->handle())
@@ -103,13 +109,28 @@ void activateAsPager(QWindow* window)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window->winId());
-    message.type = internAtom(connection, "_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2; // the request comes from a pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.type = internAtom(connection, type);
+    std::copy(values.begin(), values.end(), message.data.data32);
     xcb_send_event(connection, 0, rootWindow(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+}
+
+// The source a request gives: a pager, which acts for the user.
+constexpr uint32_t FromPager = 2;
+
+} // namespace
+
+void activateAsPager(QWindow* window)
+{
+    sendToWindowManager(window, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME, XCB_WINDOW_NONE});
+}
+
+void raiseAsPager(QWindow* window)
+{
+    // _NET_RESTACK_WINDOW: no sibling, above every other window.
+    sendToWindowManager(window, "_NET_RESTACK_WINDOW", {FromPager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE});
 }
 
 StackingGuard::StackingGuard(QObject* parent)
@@ -139,17 +160,20 @@ void StackingGuard::guard(QWindow* window)
 
 void StackingGuard::release()
 {
-    if (!guarded_)
-        return;
     guarded_ = nullptr;
+    // Also when the guarded window is gone already (its native window destroyed at a passage):
+    // the root's events go back to what Qt listens for.
     watchRoot(false);
 }
 
 void StackingGuard::watchRoot(bool watch)
 {
+    if (watch == watchingRoot_)
+        return;
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
+    watchingRoot_ = watch;
     const xcb_window_t root = rootWindow(connection);
     if (watch) {
         // Adds to what Qt itself listens for on the root window, and gives that back later.

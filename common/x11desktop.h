@@ -16,6 +16,11 @@
 // turn into a mere blinking entry.
 void activateAsPager(QWindow* window);
 
+// Asks the window manager to raise the window above its others as a pager would, without the
+// keyboard focus: a window shown without the focus is otherwise put below the window that has
+// it (kwin does so).
+void raiseAsPager(QWindow* window);
+
 // Whether the program runs on X11, where the calls here act.
 bool onX11();
 
@@ -45,5 +50,7 @@ private:
 
     QPointer<QWindow> guarded_;
     bool filtering_ = false;
+    bool watchingRoot_ = false;
+    // What the program listened for on the root window before the guard added to it.
     quint32 rootMask_ = 0;
 };

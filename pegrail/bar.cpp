@@ -150,8 +150,8 @@ void Bar::wireParts()
 
     connect(hideStrip_, &ImageControl::mouseDown, keyboard_, &BarKeyboard::noteMouseUse);
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
-    connect(hideStrip_, &ImageControl::mouseMove, this, [this] {
-        runGuarded([this] { placement_->touchHideStrip(); });
+    connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->touchHideStrip(global); });
         if (hintOf(hideStrip_).isEmpty())
             setHint(hideStrip_, QStringLiteral("Click to Hide"));
     });

@@ -26,6 +26,10 @@ BarPlacement::BarPlacement(QWidget* bar, const BarPreferences& preferences, std:
     bar_->move(DesignPlace);
     connect(edge_, &EdgePlacement::recallRequested, this, &BarPlacement::recallRequested);
     connect(edge_, &EdgePlacement::shownInCare, this, &BarPlacement::confirmShownPlace);
+    compositorDragSettled_.setSingleShot(true);
+    compositorDragSettled_.setInterval(400);
+    connect(&compositorDragSettled_, &QTimer::timeout, this, [this] { runGuarded([this] { finishDrag(); }); });
+    bar_->installEventFilter(this);
 }
 
 void BarPlacement::restoreSavedPlace()
@@ -72,6 +76,12 @@ void BarPlacement::confirmShownPlace()
 
 bool BarPlacement::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == bar_) {
+        // Each place the compositor carries the bar to puts the drag's end off a little.
+        if (event->type() == QEvent::Move && compositorDrag_)
+            compositorDragSettled_.start();
+        return false;
+    }
     if (event->type() == QEvent::Expose) {
         auto* native = qobject_cast<QWindow*>(watched);
         if (native && native->isExposed()) {
@@ -167,9 +177,9 @@ void BarPlacement::hideByStrip()
     edge_->moveTo(QPoint(edge_->edgeLeft(HiddenLeft), edge_->target().y()), true);
 }
 
-void BarPlacement::touchHideStrip()
+void BarPlacement::touchHideStrip(QPoint globalPosition)
 {
-    if (isHiddenAtEdge())
+    if (isHiddenAtEdge() && edge_->pointerCame(globalPosition))
         applySavedPlace(true, EdgePlacement::Focus::Keep);
 }
 
@@ -212,12 +222,18 @@ void BarPlacement::dragTo(QPoint globalPosition)
 
 void BarPlacement::endDrag(QPoint globalPosition)
 {
-    // A compositor that carried the bar reports the release as the pointer comes back. Some tell
-    // the window where it went (sway, the X window managers of GNOME and KDE); weston tells
+    // A compositor that carried the bar may report the release as the pointer comes back. Some
+    // tell the window where it went (sway, the X window managers of GNOME and KDE); weston tells
     // nothing, and there the bar stands with the pressed point under the pointer, which Qt
     // learns here.
     if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
         moveBarTo(globalPosition - pressOffset_);
+    finishDrag();
+}
+
+void BarPlacement::finishDrag()
+{
+    compositorDragSettled_.stop();
     dragging_ = false;
     compositorDrag_ = false;
     savePlace();

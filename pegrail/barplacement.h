@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <functional>
 
@@ -42,9 +43,9 @@ public:
     void hideAtEdge();
     // The same from the hide strip.
     void hideByStrip();
-    // The pointer moved over the hide strip: a hidden bar comes back to its saved place. A touch
-    // is not a click: the keyboard focus stays where it was.
-    void touchHideStrip();
+    // The pointer moved over the hide strip, to globalPosition: a hidden bar comes back to its
+    // saved place. A touch is not a click: the keyboard focus stays where it was.
+    void touchHideStrip(QPoint globalPosition);
     // The user asked for the bar (its taskbar entry, a second start): a hidden or minimised bar
     // comes back to its place, raised and with the keyboard focus.
     void recall();
@@ -82,6 +83,8 @@ private:
     void keepShownPlace();
     void centreWhenOnNoScreen();
     void moveBarTo(QPoint topLeft);
+    // The compositor's drag is over: the place is saved.
+    void finishDrag();
 
     QWidget* bar_;
     const BarPreferences& preferences_;
@@ -96,4 +99,7 @@ private:
     QPoint pressOffset_;
     // The compositor carries the bar in this drag (a Wayland session).
     bool compositorDrag_ = false;
+    // Some compositors tell the bar where they carried it but not when the drag ended (the
+    // release is theirs): the drag ends once the bar has stood still a moment.
+    QTimer compositorDragSettled_;
 };

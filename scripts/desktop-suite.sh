@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds the programs and runs the desktop suite under one window
-# manager: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston or sway (nested Wayland
-# sessions).
+# manager: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or a nested Wayland session:
+# mutter-wayland (GNOME), kwin-wayland (KDE Plasma), weston or sway.
 # Usage: scripts/desktop-suite.sh WINDOW_MANAGER [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -13,8 +13,10 @@ packages=(
   libbenchmark-dev libx11-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
   # the desktop suite: an X server, input, window facts, a session bus, and the window
-  # managers that the test command runs it under
+  # managers and Wayland compositors that the test command runs it under, with XWayland and a
+  # native Wayland terminal (weston-terminal, from weston)
   xvfb xauth xdotool x11-utils dbus-daemon dbus-bin openbox xfwm4 mutter kwin-x11
+  kwin-wayland xwayland weston
   # two monitors on one screen (xrandr), a terminal to type in and to cover the hidden bar
   x11-xserver-utils xterm
   # what the bar shows on the screen, read back (import)
@@ -29,6 +31,8 @@ while [[ $# -gt 0 ]]; do
     --wm)
       case "${2:?--wm takes a window manager}" in
         kwin) packages+=(kwin-x11) ;;
+        mutter-wayland) packages+=(mutter xwayland weston) ;;
+        kwin-wayland) packages+=(kwin-wayland xwayland weston) ;;
         i3) packages+=(i3-wm) ;;
         weston) packages+=(weston xwayland) ;;
         sway) packages+=(sway xwayland) ;;

@@ -209,7 +209,8 @@ void SleepWindow::createControls()
     hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
-    connect(hideStrip_, &ImageControl::mouseMove, this, [this] { runGuarded([this] { touchHideStrip(); }); });
+    connect(hideStrip_, &ImageControl::mouseMove, this,
+            [this](QPoint, QPoint global) { runGuarded([this, global] { touchHideStrip(global); }); });
 }
 
 void SleepWindow::createOpenDialog()

@@ -76,7 +76,7 @@ private:
 
     // Hiding at the left screen edge and coming back (sleepwindow_placement.cpp).
     void hideByStrip();
-    void touchHideStrip();
+    void touchHideStrip(QPoint globalPosition);
     void comeBack(EdgePlacement::Focus focus);
     void createPlacement();
     void hideAtEdge();

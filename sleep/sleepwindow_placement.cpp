@@ -40,10 +40,11 @@ void SleepWindow::hideByStrip()
     hideAtEdge();
 }
 
-void SleepWindow::touchHideStrip()
+void SleepWindow::touchHideStrip(QPoint globalPosition)
 {
     // A touch is not a click: the keyboard focus stays where it was.
-    comeBack(EdgePlacement::Focus::Keep);
+    if (placement_->pointerCame(globalPosition))
+        comeBack(EdgePlacement::Focus::Keep);
 }
 
 void SleepWindow::comeBack(EdgePlacement::Focus focus)

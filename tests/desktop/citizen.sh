@@ -1,14 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The desktop suite, continued (sourced by desktop-suite.sh, whose helpers it uses): the bar as a
-# citizen of the desktop. Its one entry in the window manager's client list, shown and hidden;
-# recall by that entry and by a second start, with the keyboard on button 1, over rounds driven
-# by the keyboard alone; a return by a touch that leaves the keyboard with the terminal the user
-# types in; windows opened over the sliver; and two monitors side by side.
-
-if [[ -n "$outer" ]]; then
-  step "a nested $wm session's XWayland has no taskbar lists and no monitors of its own: the citizen checks are left out under $wm"
-  return 0
-fi
+# citizen of the desktop, not kept on top. Its one entry in the window manager's client list,
+# shown and hidden; recall by that entry and by a second start, with the keyboard on button 1,
+# over rounds driven by the keyboard alone; a return by a touch that leaves the keyboard with the
+# terminal the user types in; windows opened over the bar's place, X ones and in a Wayland
+# session native Wayland ones, above which the bar comes back; and two monitors side by side.
 
 # The windows of the client list titled "pegrail".
 entries() {
@@ -26,29 +22,41 @@ wait_hidden() { wait_bar_at -287 "$top" "$1"; }
 wait_back() { # and settles, as in the rounds of hiding and coming back
   left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "$1"
-  [[ "$wm" != mutter ]] || sleep 0.3
+  settle_after_return
 }
 launched() { [[ -f "$log" && $(wc -l <"$log") -eq $launches ]]; }
+# The window manager keeps a list of its clients for taskbars (weston's keeps none; sway's
+# serves no taskbar, and lists a window only once it has floated it).
+lists_clients() { [[ "$wm" != sway ]] && xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
 
+# From here on the bar is not kept above other windows: it must come back above them by itself.
+sed -i 's/^StayOnTop=.*/StayOnTop=/' "$app/pegrail.INI"
 "$app/pegrail" >>"$work/bar.log" 2>&1 &
 bar_pid=$!
 pids+=($bar_pid)
 wait_back "the start for the citizen checks"
 
 # --- One entry in the client list, shown and hidden ----------------------------------------------
-wait_for 5 "one \"pegrail\" entry in _NET_CLIENT_LIST while shown (there are: $(entries | tr '\n' ' '))" one_entry
-hide_by_strip
-wait_hidden "hiding for the client list"
-wait_for 5 "one \"pegrail\" entry in _NET_CLIENT_LIST while hidden (there are: $(entries | tr '\n' ' '))" one_entry
-step "the client list holds one \"pegrail\" entry while the bar is shown and while it is hidden"
+by_entry=1 client_list=1
+if lists_clients; then
+  wait_for 5 "one \"pegrail\" entry in _NET_CLIENT_LIST while shown (there are: $(entries | tr '\n' ' '))" one_entry
+  hide_by_strip
+  wait_hidden "hiding for the client list"
+  wait_for 5 "one \"pegrail\" entry in _NET_CLIENT_LIST while hidden (there are: $(entries | tr '\n' ' '))" one_entry
+  step "the client list holds one \"pegrail\" entry while the bar is shown and while it is hidden"
+else
+  by_entry=0 client_list=0
+  step "$wm keeps no client list of the X windows for a taskbar: the entry checks are left out, and the keyboard rounds recall the bar by a second start"
+  hide_by_strip
+  wait_hidden "hiding for the keyboard rounds"
+fi
 
 # --- 20 rounds by the keyboard alone: recall, Return on button 1, hidden again ------------------
-# i3 minimises no window: a hidden bar's entry stays a (floating, one-pixel) window there, and
-# a second start is the way back.
-by_entry=1
-if [[ "$wm" == i3 ]]; then
+# i3 and sway minimise no window: a hidden bar's entry stays a (floating, one-pixel) window
+# there, and a second start is the way back.
+if [[ "$wm" == i3 || "$wm" == sway ]]; then
   by_entry=0
-  step "i3 minimises no window: the keyboard rounds recall the bar by a second start only under i3"
+  step "$wm minimises no window: the keyboard rounds recall the bar by a second start only under $wm"
 fi
 for ((round = 1; round <= 20; round++)); do
   if ((by_entry && round % 2)); then
@@ -63,7 +71,7 @@ for ((round = 1; round <= 20; round++)); do
   wait_back "keyboard round $round, recalled by $how"
   wait_for 5 "the keyboard focus on the bar after $how in round $round (it is on $(focused))" bar_focused
   (($(bars_running) == 1)) || fail "round $round: $(bars_running) bars run after $how"
-  one_entry || fail "round $round: $(entries | wc -l) entries while shown"
+  ((client_list == 0)) || one_entry || fail "round $round: $(entries | wc -l) entries while shown"
   keys Return
   launches=$((launches + 1))
   wait_hidden "keyboard round $round, Return on button 1"
@@ -72,36 +80,140 @@ done
 step "20 keyboard rounds: recalled by its entry or a second start with the focus on button 1, launched by Return, hidden; one bar process"
 
 # --- A return by a touch leaves the keyboard where it was: typing into a terminal ---------------
-typed=$work/typed.txt
+# weston and sway give the keyboard to every window they map, whatever the window asks: there
+# the typing checks are left out, and the cover rounds check the stacking alone.
+touch_keeps_keyboard=1
+if [[ "$wm" == weston || "$wm" == sway ]]; then
+  touch_keeps_keyboard=0
+  step "$wm gives the keyboard to every window it maps, also one that asks to be shown without it: the typing checks are left out under $wm"
+else
+  typed=$work/typed.txt
+  : >"$typed"
+  xterm -geometry 60x5+420+520 -title pegrail-terminal -e sh -c "cat >'$typed'" 2>/dev/null &
+  pids+=($!)
+  terminal() { viewable_window '^pegrail-terminal$'; }
+  wait_for 10 "the terminal" terminal
+  term=$(terminal)
+  expected=""
+  for ((round = 1; round <= 5; round++)); do
+    timeout 5 xdotool windowactivate --sync "$term" 2>/dev/null || true
+    wait_for 5 "the terminal to have the keyboard in typing round $round" bash -c "[[ \$(xdotool getwindowfocus) == $((term)) ]]"
+    pointer type --delay 15 "before$round"
+    pointer mousemove 500 $((top + 120))
+    touch_edge
+    wait_back "typing round $round, coming back by a touch"
+    sleep 0.3
+    [[ "$(focused)" == "$((term))" ]] || fail "typing round $round: a touch of the sliver took the keyboard (it is on $(focused), not the terminal $((term)))"
+    pointer type --delay 15 "after$round"
+    keys Return
+    expected+="before${round}after$round"$'\n'
+    hide_by_strip
+    wait_hidden "typing round $round, hiding again"
+  done
+  typed_all() { [[ "$(cat "$typed")"$'\n' == "$expected" ]]; }
+  wait_for 5 "every character typed across the returns (the terminal got: $(tr '\n' ' ' <"$typed"))" typed_all
+  step "5 returns by a touch left the keyboard with the terminal: every character typed across them arrived"
+  kill "$(xdotool getwindowpid "$term" 2>/dev/null || echo 0)" 2>/dev/null || true
+  wait_for 5 "the terminal to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-terminal\$'"
+fi
+
+# --- Windows over the bar's place: the bar comes back on top, the keyboard stays ---------------
+# A window opens over the place where the bar stands (reaching the screen's edge, large or
+# maximised), after the bar hid or before it (then a second start brings the bar up and its hide
+# strip hides it). The user clicks into that window and types, touches the sliver and types on.
+# The bar comes back above the window, as the screen shows it, and every character typed
+# reaches the window. X windows (xterm) everywhere; native Wayland ones (weston-terminal, on the
+# compositor's own socket) in a Wayland session.
+shot() { # shot FILE X Y WIDTH HEIGHT: that part of the screen the user sees
+  import -display "$screen" -window root -crop "$4x$5+$2+$3" +repage "$1" 2>/dev/null
+}
+differing() { # differing A B: how many pixels of two pictures of one size differ, beyond noise
+  compare -fuzz 6% -metric AE "$1" "$2" null: 2>&1 | awk '{printf "%d\n", $1}'
+}
+# The bar as it looks, with nothing over it and the pointer away.
+touch_edge
+wait_back "the start of the cover rounds"
+pointer mousemove 700 $((top + 200))
+sleep 0.5
+shot "$work/bar-shown.png" "$left" "$top" 290 27
+bar_shows() { # all but a few pixels of the bar's place show the bar
+  shot "$work/bar-now.png" "$left" "$top" 290 27 && (($(differing "$work/bar-shown.png" "$work/bar-now.png") <= 120))
+}
+screen_changed() { # screen_changed FILE: the whole screen differs from FILE in many pixels
+  shot "$work/screen-now.png" 0 0 "$screen_width" "$screen_height" \
+    && (($(differing "$1" "$work/screen-now.png") > 2000))
+}
+read -r screen_width screen_height < <(xdpyinfo -display "$screen" | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+typed=$work/covered-typed.txt
 : >"$typed"
-xterm -geometry 60x5+420+520 -title pegrail-terminal -e sh -c "cat >'$typed'" 2>/dev/null &
-pids+=($!)
-terminal() { viewable_window '^pegrail-terminal$'; }
-wait_for 10 "the terminal" terminal
-term=$(terminal)
-expected=""
-for ((round = 1; round <= 5; round++)); do
-  timeout 5 xdotool windowactivate --sync "$term" 2>/dev/null || true
-  wait_for 5 "the terminal to have the keyboard in typing round $round" bash -c "[[ \$(xdotool getwindowfocus) == $((term)) ]]"
-  pointer type --delay 15 "before$round"
+printf '#!/bin/sh\nexec cat >>"%s"\n' "$typed" >"$work/type-into.sh"
+chmod +x "$work/type-into.sh"
+typed_line() { [[ "$(tail -n 1 "$typed")" == "$1" ]]; }
+
+cover_round() { # cover_round ROUND x|native edge|large|maximised after|before
+  local round=$1 kind=$2 size=$3 when=$4 what cover_pid
+  local -A sizes=([edge]="reaching the screen's edge" [large]=large [maximised]=maximised)
+  what="$when the hide, an X window over the bar's place, ${sizes[$size]}"
+  [[ "$kind" == native ]] && what="$when the hide, a native Wayland window over the bar's place, ${sizes[$size]}"
+  if [[ "$when" == after ]]; then
+    hide_by_strip
+    wait_hidden "cover round $round ($what), hiding"
+  fi
+  shot "$work/screen-before.png" 0 0 "$screen_width" "$screen_height"
+  if [[ "$kind" == x ]]; then
+    local place
+    case "$size" in
+      edge) place=(-geometry "100x10+0+$((top - 40))") ;;
+      large) place=(-geometry "100x20+$((left - 50))+$((top - 50))") ;;
+      maximised) place=(-maximized) ;;
+    esac
+    xterm "${place[@]}" -title pegrail-cover -e "$work/type-into.sh" 2>/dev/null &
+    cover_pid=$!
+    wait_for 10 "the cover window of round $round" viewable_window '^pegrail-cover$'
+    # As a window manager does that raises a window above every other (xfwm4 may): its frame
+    # goes on top of the root window's children.
+    xdotool windowraise "$(frame_of "$(viewable_window '^pegrail-cover$')")"
+  else
+    # Large: wherever the compositor puts it, it covers the middle of the screen and the place.
+    local options=(--maximized)
+    [[ "$size" == large ]] && options=(--font-size=20)
+    weston-terminal "${options[@]}" --shell="$work/type-into.sh" >>"$work/native.log" 2>&1 &
+    cover_pid=$!
+    wait_for 10 "the native window of round $round to show" screen_changed "$work/screen-before.png"
+  fi
+  sleep 0.5
+  if [[ "$when" == before ]]; then
+    timeout 20 "$app/pegrail" >>"$work/bar.log" 2>&1 || fail "cover round $round: the second pegrail ended with status $?"
+    wait_back "cover round $round ($what), recalled by a second start"
+    wait_for 5 "the recalled bar on top in cover round $round ($what)" bar_shows
+    hide_by_strip
+    wait_hidden "cover round $round ($what), hiding"
+  fi
+  # Into the window beside the bar's place, and type; then a touch of the sliver, and type on.
+  kill -0 "$cover_pid" 2>/dev/null || fail "cover round $round ($what): the window closed by itself"
+  click_at $((left + 145)) $((top + 60)) 1
+  sleep 0.3
+  ((touch_keeps_keyboard == 0)) || pointer type --delay 15 "before$round"
   pointer mousemove 500 $((top + 120))
   touch_edge
-  wait_back "typing round $round, coming back by a touch"
+  kill -0 "$cover_pid" 2>/dev/null || fail "cover round $round ($what): the window closed after the click into it"
+  wait_back "cover round $round ($what), coming back by a touch"
+  if ((touch_keeps_keyboard)); then
+    pointer type --delay 15 "after$round"
+    keys Return
+  fi
+  wait_for 5 "the bar on top of the window in cover round $round ($what)" bar_shows
+  ((touch_keeps_keyboard == 0)) \
+    || wait_for 5 "every character typed across the touch in cover round $round ($what) (the window got: $(tail -n 1 "$typed"))" \
+      typed_line "before${round}after$round"
+  # Still on top a moment later.
+  sleep 1
+  bar_shows || fail "cover round $round ($what): the bar went below the window a second after it came back"
+  kill "$cover_pid" 2>/dev/null || true
+  wait "$cover_pid" 2>/dev/null || true
+  wait_for 5 "the cover window of round $round to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-cover\$'"
   sleep 0.3
-  [[ "$(focused)" == "$((term))" ]] || fail "typing round $round: a touch of the sliver took the keyboard (it is on $(focused), not the terminal $((term)))"
-  pointer type --delay 15 "after$round"
-  keys Return
-  expected+="before${round}after$round"$'\n'
-  hide_by_strip
-  wait_hidden "typing round $round, hiding again"
-done
-typed_all() { [[ "$(cat "$typed")"$'\n' == "$expected" ]]; }
-wait_for 5 "every character typed across the returns (the terminal got: $(tr '\n' ' ' <"$typed"))" typed_all
-step "5 returns by a touch left the keyboard with the terminal: every character typed across them arrived"
-kill "$(xdotool getwindowpid "$term" 2>/dev/null || echo 0)" 2>/dev/null || true
-wait_for 5 "the terminal to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-terminal\$'"
-
-# --- Windows opened over the sliver after a hide; a touch still recalls the bar ------------------
+}
 frame_of() { # frame_of ID: the child of the root window that holds the window
   local id=$1 parent
   while parent=$(xwininfo -id "$id" -tree 2>/dev/null | awk '/Parent window id/ {print $4}') \
@@ -110,36 +222,37 @@ frame_of() { # frame_of ID: the child of the root window that holds the window
   done
   echo "$id"
 }
-for ((round = 1; round <= 6; round++)); do
-  if ((round % 2)); then
-    kind="a window at the left edge" place=(-geometry "80x10+0+$((top - 40))")
-  else
-    kind="a maximised window" place=(-maximized)
-  fi
-  xterm "${place[@]}" -title pegrail-cover -e sleep 60 2>/dev/null &
-  cover_pid=$!
-  pids+=($cover_pid)
-  wait_for 10 "$kind over the sliver" viewable_window '^pegrail-cover$'
-  sleep 0.3
-  # As a window manager does that raises a window above every other (xfwm4 may): its frame goes
-  # on top of the root window's children.
-  xdotool windowraise "$(frame_of "$(viewable_window '^pegrail-cover$')")"
-  sleep 0.3
-  pointer mousemove 500 $((top + 120))
-  touch_edge
-  wait_back "round $round, a touch of the sliver under $kind"
-  kill "$cover_pid" 2>/dev/null || true
-  wait_for 5 "the covering window to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-cover\$'"
-  hide_by_strip
-  wait_hidden "round $round, hiding again"
+x_sizes=(edge large maximised) native_sizes=(large maximised)
+typing_note=", and every character typed across the touches arrived"
+((touch_keeps_keyboard)) || typing_note=""
+# when ROUND: after the hide, or before it in every other pair of rounds. weston and sway raise
+# no X window at its own request nor at a pager's (sway marks it urgent): a bar covered while
+# shown stays covered there until it hides, so every window comes after the hide.
+whens="after the hide and before it"
+when() { (((($1 + 1) / 2) % 2)) && echo after || echo before; }
+if [[ "$wm" == weston || "$wm" == sway ]]; then
+  whens="after the hide"
+  when() { echo after; }
+  step "$wm raises no X window at a program's request: a window over the bar comes after the hide in every cover round under $wm"
+fi
+for ((round = 1; round <= cover_rounds; round++)); do
+  cover_round "$round" x "${x_sizes[round % 3]}" "$(when "$round")"
 done
-step "6 windows opened and raised over the hidden bar's sliver (at the edge and maximised): a touch brought the bar back every time"
-touch_edge
-wait_back "the end of the covering rounds"
+step "$cover_rounds X windows opened over the bar's place (at the edge, large, maximised; $whens): the bar came back on top by a touch every time$typing_note"
+if ((wayland)); then
+  for ((round = 1; round <= cover_rounds; round++)); do
+    cover_round "$round" native "${native_sizes[round % 2]}" "$(when "$round")"
+  done
+  step "$cover_rounds native Wayland windows over the bar's place (large and maximised; $whens): the bar came back on top by a touch every time$typing_note"
+fi
 
 # --- Two monitors side by side ---------------------------------------------------------------
 # One 2048x768 screen split into two RandR monitors; the bar on the right one hides at that
 # monitor's left edge (1024 - 287) and shows nothing on the left monitor.
+if ((wayland)); then
+  step "a nested $wm session has one output: the two-monitor round is left out under $wm"
+  return 0
+fi
 kill "$bar_pid" 2>/dev/null || true
 kill "$wm_pid" 2>/dev/null || true
 kill "$xvfb_pid" 2>/dev/null || true

@@ -3,16 +3,33 @@
 # The desktop suite: pegrail and sleep as a user meets them, on Xvfb under a real window manager,
 # driven by xdotool and checked with xwininfo, xprop and the settings file.
 # Usage: desktop-suite.sh WINDOW_MANAGER BIN_DIR
-#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3, or weston or sway (a nested
-#   Wayland session whose XWayland display the programs use; sway runs as nobody when run as root)
-#   PEGRAIL_DESKTOP_ROUNDS: hide/return rounds of the bar (200), PEGRAIL_SLEEP_ROUNDS: of sleep (50)
+#   WINDOW_MANAGER: openbox, xfwm4, mutter, kwin, fluxbox, icewm, i3 (X11 window managers), or
+#   mutter-wayland, kwin-wayland, weston or sway (a Wayland compositor nested on the X server,
+#   whose XWayland display the programs use; sway runs as nobody when run as root)
+#   PEGRAIL_DESKTOP_ROUNDS: hide/return rounds of the bar (200), PEGRAIL_SLEEP_ROUNDS: of sleep (50),
+#   PEGRAIL_COVER_ROUNDS: rounds with a window over the bar's place, of each kind (20)
 set -euo pipefail
 
 wm=${1:?window manager}
 bin=$(realpath "${2:?folder of pegrail and sleep}")
 rounds=${PEGRAIL_DESKTOP_ROUNDS:-200}
 sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-50}
+cover_rounds=${PEGRAIL_COVER_ROUNDS:-20}
 here=$(dirname "$(realpath "$0")")
+case "$wm" in
+  mutter-wayland | kwin-wayland | weston | sway) wayland=1 ;;
+  *) wayland=0 ;;
+esac
+
+# mutter and kwin start their XWayland on the first free display from :0. As root, the suite
+# runs them in a mount and network namespace of its own, with a private folder of X sockets, so
+# that their X servers meet no other (and no other program meets them).
+if [[ "$wm" == mutter-wayland || "$wm" == kwin-wayland ]] && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]] \
+  && unshare --mount --net true 2>/dev/null; then
+  mkdir -p -m 1777 /tmp/.X11-unix
+  exec env PEGRAIL_IN_NAMESPACE=1 unshare --mount --net -- \
+    bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' "$(realpath "$0")" "$wm" "$bin"
+fi
 
 # sway refuses to run as root: the whole suite runs as nobody then.
 if [[ "$wm" == sway && $EUID == 0 ]]; then
@@ -21,7 +38,9 @@ fi
 
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
-  for tool in Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import xrandr xterm; do
+  tools=(Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import compare xrandr xterm)
+  ((wayland == 0)) || tools+=(weston-terminal)
+  for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
   done
   # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
@@ -52,6 +71,7 @@ fail() {
   command -v import >/dev/null && import -display "${outer:-$DISPLAY}" -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
     && echo "screenshot: /tmp/pegrail-desktop-$wm-failure.png"
   [[ -f "$work/bar.log" ]] && { echo "--- bar output"; tail -20 "$work/bar.log"; }
+  [[ -n "${outer:-}" && -f "$work/wm.log" ]] && { echo "--- $wm output"; tail -10 "$work/wm.log"; }
   exit 1
 }
 source "$here/xsession.sh"
@@ -66,6 +86,8 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
 # Services that the bus starts for the window manager draw on this display too.
 dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME 2>/dev/null || true
 start_wm() {
+  # A nested compositor draws on the outer X server, also when it starts again.
+  local -x DISPLAY=${outer:-$DISPLAY}
   case "$wm" in
     openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
@@ -83,6 +105,23 @@ start_wm() {
       printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
         'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
       i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
+    mutter-wayland)
+      # GNOME's compositor as a Wayland session nested in the X server, the programs on its
+      # XWayland display; the output is the size of the X server's screen.
+      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
+      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --sm-disable \
+        --wayland-display="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 & ;;
+    kwin-wayland)
+      # KDE Plasma's compositor, as mutter-wayland. Its program file carries a capability that
+      # root may not use here ("Operation not permitted"): a plain copy runs. Without a GPU it
+      # composites with QPainter and Qt Quick's software renderer.
+      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
+      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+      cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+      KWIN_COMPOSE=Q QT_QUICK_BACKEND=software LIBGL_ALWAYS_SOFTWARE=1 "$work/kwin_wayland" \
+        --x11-display "$DISPLAY" --xwayland --socket "$WAYLAND_DISPLAY" --width 1024 --height 768 \
+        >"$work/wm.log" 2>&1 & ;;
     weston)
       # A Wayland session: weston nested in the X server, the programs on its XWayland display.
       export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
@@ -106,15 +145,39 @@ start_wm() {
 }
 start_wm
 # In a Wayland session the programs' X server is the compositor's XWayland; the outer one (outer)
-# gives the compositor its input.
+# gives the compositor its input and shows what the compositor shows.
 outer=""
-if [[ "$wm" == weston || "$wm" == sway ]]; then
+if ((wayland)); then
+  # The XWayland of the compositor: weston and sway name its display in their log (weston starts
+  # it only when the first X client comes); mutter and kwin start it at once, with an
+  # authority file, and it is read off the process.
+  xwayland_process() {
+    local pid
+    for pid in $(pgrep -x Xwayland); do
+      [[ "$(ps -o ppid= -p "$pid" | tr -d ' ')" == "$wm_pid" ]] && { echo "$pid"; return 0; }
+    done
+    return 1
+  }
   xwayland_display() {
-    grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
+    local pid
+    if pid=$(xwayland_process); then
+      tr '\0' '\n' <"/proc/$pid/cmdline" | grep -x -m1 ':[0-9]*'
+    else
+      grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
+    fi
   }
   wait_for 30 "$wm's XWayland display" xwayland_display
+  # sway names its Wayland socket itself: the one in the runtime folder.
+  if [[ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]]; then
+    WAYLAND_DISPLAY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -1)
+  fi
   outer=$DISPLAY
   export DISPLAY=$(xwayland_display)
+  if pid=$(xwayland_process) && authority=$(tr '\0' '\n' <"/proc/$pid/cmdline" | grep -A1 -x -- -auth | tail -1) \
+    && [[ -n "$authority" && "$authority" != -auth ]]; then
+    export XAUTHORITY=$authority
+  fi
+  wait_for 30 "$wm's XWayland to answer" xdpyinfo
   step "$wm runs nested; the programs use its XWayland display $DISPLAY in its Wayland session"
 fi
 # The pointer and the keyboard. In a Wayland session they are the outer X server's, which the
@@ -130,6 +193,10 @@ rest_before() {
   sleep 0.2
 }
 click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # click_at X Y BUTTON
+
+# A hand's next click comes a moment after a window shows: mutter drops a click that reaches a
+# window shown without the focus in the first 200 ms or so after it is mapped.
+settle_after_return() { [[ "$wm" != mutter* ]] || sleep 0.3; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
@@ -148,6 +215,9 @@ wait_for_wm
 # Nested weston follows the outer pointer's motion relative to where it was: the corner puts both
 # pointers at 0,0, and from then on they agree.
 [[ "$wm" != weston ]] || pointer mousemove 0 0
+# What the user sees: the X server's screen, or in a Wayland session the outer one, where the
+# compositor shows its output at 0,0 in the screen's size.
+screen=${outer:-$DISPLAY}
 
 # --- The bar, from a prepared settings file -----------------------------------------------------
 app=$work/app
@@ -177,12 +247,14 @@ pids+=($bar_pid)
 
 # viewable_window TITLE_PATTERN: the viewable window of that title, if any (the pattern ignores
 # case). A minimised window counts as none: some window managers keep one mapped (mutter keeps
-# a hidden program's taskbar entry so), but never show it.
+# a hidden program's taskbar entry so), but never show it; and so does a program's one-pixel
+# taskbar entry, which a compositor that minimises nothing (sway) shows.
 viewable_window() {
   local id
   for id in $(xdotool search --name "$1" 2>/dev/null); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
     xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
+    [[ "$(geometry_of "$id" | cut -d' ' -f3,4)" != "1 1" ]] || continue
     echo "$id"
     return 0
   done
@@ -295,9 +367,7 @@ for ((round = 1; round <= rounds; round++)); do
   touch_edge
   left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "round $round, coming back"
-  # A hand's next click comes a moment later: mutter drops a click that reaches a window shown
-  # without the focus in the first 200 ms or so after it is mapped.
-  [[ "$wm" != mutter ]] || sleep 0.3
+  settle_after_return
   if ((check_above && round % 10 == 0)); then
     wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
   fi
@@ -384,30 +454,26 @@ step "a real drop after a return landed on button 7"
 # As an editor saves (a new file renamed over the old one) and as a program writing in place
 # does: button 2 takes a group icon, button 3 a colour of its own, and the bar shows both at once,
 # without writing anything itself.
-if [[ -n "$outer" ]]; then
-  step "the screen of a nested $wm session is not read here: the live-settings check is left out under $wm"
-else
-  pixel() { # pixel X Y: the colour on the screen there, as #RRGGBB
-    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1
-  }
-  pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
-  button_centre() { echo $((left + 27 + 24 * ($1 - 1) + 10)) $((top + 14)); }
-  read -r b2x b2y < <(button_centre 2)
-  read -r b3x b3y < <(button_centre 3)
-  { echo '/* XPM */'; echo 'static char *red[] = {"16 16 1 1", "r c #FF0000",'
-    for ((row = 0; row < 16; row++)); do echo '"rrrrrrrrrrrrrrrr",'; done; echo '};'; } >"$work/red.xpm"
-  before2=$(pixel "$b2x" "$b2y")
-  [[ "$before2" != "#FF0000" ]] || fail "button 2 is red before its group icon was set"
-  { cat "$app/pegrail.INI"; printf '[ICON]\n2=%s\n[HINT]\n2=Red tools\n' "$work/red.xpm"; } >"$work/edited.INI"
-  mv "$work/edited.INI" "$app/pegrail.INI"
-  wait_for 10 "button 2 to show its new group icon (it shows $(pixel "$b2x" "$b2y"), was $before2)" pixel_is "$b2x" "$b2y" '#FF0000'
-  printf '[SINGLE_COLOR]\n3=clLime\n' >>"$app/pegrail.INI"
-  wait_for 10 "button 3 to take its new colour (it shows $(pixel "$b3x" "$b3y"))" pixel_is "$b3x" "$b3y" '#00FF00'
-  expected=$(cat "$app/pegrail.INI")
-  sleep 1
-  [[ "$(cat "$app/pegrail.INI")" == "$expected" ]] || fail "the bar wrote its settings file while following it"
-  step "a group icon saved as an editor saves and a colour written in place showed on buttons 2 and 3; the bar wrote nothing"
-fi
+pixel() { # pixel X Y: the colour on the screen there, as #RRGGBB
+  import -display "$screen" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1
+}
+pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
+button_centre() { echo $((left + 27 + 24 * ($1 - 1) + 10)) $((top + 14)); }
+read -r b2x b2y < <(button_centre 2)
+read -r b3x b3y < <(button_centre 3)
+{ echo '/* XPM */'; echo 'static char *red[] = {"16 16 1 1", "r c #FF0000",'
+  for ((row = 0; row < 16; row++)); do echo '"rrrrrrrrrrrrrrrr",'; done; echo '};'; } >"$work/red.xpm"
+before2=$(pixel "$b2x" "$b2y")
+[[ "$before2" != "#FF0000" ]] || fail "button 2 is red before its group icon was set"
+{ cat "$app/pegrail.INI"; printf '[ICON]\n2=%s\n[HINT]\n2=Red tools\n' "$work/red.xpm"; } >"$work/edited.INI"
+mv "$work/edited.INI" "$app/pegrail.INI"
+wait_for 10 "button 2 to show its new group icon (it shows $(pixel "$b2x" "$b2y"), was $before2)" pixel_is "$b2x" "$b2y" '#FF0000'
+printf '[SINGLE_COLOR]\n3=clLime\n' >>"$app/pegrail.INI"
+wait_for 10 "button 3 to take its new colour (it shows $(pixel "$b3x" "$b3y"))" pixel_is "$b3x" "$b3y" '#00FF00'
+expected=$(cat "$app/pegrail.INI")
+sleep 1
+[[ "$(cat "$app/pegrail.INI")" == "$expected" ]] || fail "the bar wrote its settings file while following it"
+step "a group icon saved as an editor saves and a colour written in place showed on buttons 2 and 3; the bar wrote nothing"
 
 # --- Help and About open at the same place every time, centred on the screen ------------------
 open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
@@ -491,7 +557,9 @@ sleep_hidden() {
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
 # A path typed into the program dialog with its completion list up, and Return: the list goes
 # with the dialog, and the keyboard is sleep's window's again.
-if [[ -z "$outer" ]]; then
+if [[ "$wm" == weston ]]; then
+  step "weston's X window manager puts a completion list away from its field and keeps the keyboard from it: the program dialog's completion check is left out under weston"
+else
   focused_window() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"; }
   sleep_popups() { # the unmanaged windows of sleep on the screen: a completion list
     local id count=0
@@ -520,7 +588,7 @@ for ((round = 1; round <= sleep_rounds; round++)); do
   pointer mousemove 500 $((home_y + 200))
   pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
   wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
-  [[ "$wm" != mutter ]] || sleep 0.3 # as after the bar's returns
+  settle_after_return
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done
 step "$sleep_rounds rounds of sleep hiding at -426 and coming back to $home_x,$home_y"
@@ -528,4 +596,10 @@ kill "$sleep_pid" 2>/dev/null || true
 
 # --- A citizen of the desktop: taskbar entry, recall, keyboard, focus, stacking, monitors -------
 source "$here/citizen.sh"
+
+# Nothing the programs hear from the window manager goes unanswered to the terminal (the X
+# server tells the bar only what it asked for).
+if grep -h 'Unhandled client message' "$work/bar.log" "$work/sleep.log" | head -3 | grep .; then
+  fail "the programs printed warnings of client messages they did not ask for"
+fi
 echo "PASS [$wm]"

@@ -9,6 +9,8 @@
 #include "bar.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMenu>
 #include <QScopeGuard>
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void dragByPositionIcon_data();
     void dragByPositionIcon();
     void hideAndReturn();
+    void pointerArrivingOnTheSliverBringsTheBarBack();
     void hideMeAfterAClickKeepsTopAndSavesNothing();
     void closeWhereSavedSaysNothingWhileAnotherHoldsTheLock();
     void hiddenBarComesBackCentredOnMissingOrBadCoordinates();
@@ -114,6 +117,30 @@ void TestPlacement::hideAndReturn()
     QTRY_COMPARE(bar.pos(), QPoint(140, 250));
     QCOMPARE(hintOf(control(bar, "Image13")), QStringLiteral("Click to Hide"));
     QCOMPARE(temp.content(), before);
+}
+
+void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
+{
+    // A compositor may tell the bar only that the pointer entered the sliver, coming from a
+    // window of another program, and no move after it. A sliver shown under the resting pointer
+    // hears of an entry too: that is no touch.
+    TempSettings temp;
+    Bar bar(temp.programPath());
+    bar.showBar();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
+    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
+    QWidget* strip = control(bar, "Image13");
+    const auto enterAt = [strip](QPoint global) {
+        const QPointF local = strip->mapFromGlobal(QPointF(global));
+        QEnterEvent enter(local, local, QPointF(global));
+        QCoreApplication::sendEvent(strip, &enter);
+    };
+    enterAt(QCursor::pos());
+    QCoreApplication::processEvents();
+    QCOMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 250));
+    enterAt(strip->mapToGlobal(QPoint(2, 12)));
+    QTRY_COMPARE(bar.pos(), QPoint(140, 250));
 }
 
 void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
