@@ -24,7 +24,7 @@ void clickFullButton(benchmark::State& state)
     file.write(content + "[POS]\nTop=250\nLeft=140\n");
     file.close();
 
-    Bar bar(program);
+    Bar bar(dir.filePath(QStringLiteral("pegrail.INI")), program);
     bar.showBar();
     QWidget* button = bar.findChild<QWidget*>(QStringLiteral("Image1"));
     const QPointF centre(8, 8);

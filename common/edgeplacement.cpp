@@ -67,6 +67,11 @@ QPoint EdgePlacement::target() const
     return pending_ ? *pending_ : window_->pos();
 }
 
+bool EdgePlacement::countsAsHidden() const
+{
+    return atEdge_ || window_->x() <= 1;
+}
+
 int EdgePlacement::edgeLeft(int hiddenLeft) const
 {
     const int monitorLeft = atEdge_ ? monitorLeft_ : monitorLeftFor(QRect(target(), window_->size()));

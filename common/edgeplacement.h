@@ -54,6 +54,9 @@ public:
 
     // Whether the window stands, or is about to stand, at the edge.
     bool atEdge() const { return atEdge_; }
+    // Whether the window counts as hidden: at the edge, or anywhere its Left is 1 or less, as
+    // the programs have always taken it.
+    bool countsAsHidden() const;
     // Whether the pointer, reported at globalPosition over the window at the edge, came there:
     // a window shown under the resting pointer hears that the pointer entered it, too.
     bool pointerCame(QPoint globalPosition) const { return globalPosition != pointerAtPassage_; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "integertext.h"
 
-#include "messages.h"
+#include "visibletext.h"
 
 #include <limits>
 

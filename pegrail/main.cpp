@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "fileicon.h"
 #include "firstpaint.h"
+#include "pathparts.h"
 #include "settingslocation.h"
 #include "singlebar.h"
 
@@ -21,8 +22,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     Application app(argc, argv);
+    // One settings path for the whole run: every read, write and "Edit" uses it.
+    const QString settingsPath = chooseSettingsPath(ownProgramPath());
     // A bar that runs on the same settings file already comes back instead of a second one.
-    SingleBar single(chooseSettingsPath(ownProgramPath()));
+    SingleBar single(settingsPath);
     if (single.handedOver())
         return 0;
 
@@ -32,7 +35,7 @@ int main(int argc, char** argv)
     setUpIconThemes();
     int result = 0;
     runGuarded([&] {
-        Bar bar;
+        Bar bar(settingsPath, ownProgramPath());
         QObject::connect(&single, &SingleBar::recallRequested, &bar, &Bar::recall);
         quitAfterFirstPaintWhenAsked(&bar);
         bar.showBar();

@@ -5,10 +5,9 @@
 #include "art/sleepart.h"
 #include "imagecontrol.h"
 #include "launchtimer.h"
-#include "programfilter.h"
+#include "programchooser.h"
+#include "screenplace.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
@@ -20,10 +19,6 @@
 #include <limits>
 
 namespace {
-
-constexpr char ProgramsName[] = "Programs";
-constexpr char ProgramsFilter[] = "Programs (*)";
-constexpr char AllFilesFilter[] = "All Files (*)";
 
 QFont boldFont(const QFont& base, int pointSize)
 {
@@ -122,11 +117,11 @@ SleepWindow::SleepWindow(QWidget* parent)
     // A plain sans serif of the narrow kind the layout was made for, where there is one.
     QFont font;
     font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+                     QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
     font.setPointSize(8);
     setFont(font);
     createControls();
-    createOpenDialog();
+    chooser_ = new ProgramChooser(this);
     createPlacement();
 
     delayTimer_ = new LaunchTimer(this);
@@ -141,64 +136,65 @@ void SleepWindow::createControls()
     const qreal dpr = devicePixelRatioF();
     const QFont bold = boldFont(font(), 8);
 
-    bevel_ = new QFrame(this);
-    bevel_->setObjectName(QStringLiteral("Bevel1"));
-    bevel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    bevel_->setLineWidth(1);
-    bevel_->setGeometry(15, 16, 393, 201);
-    bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(15, 16, 393, 201);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    programLabel_ = label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
-                   277 - 2);
-    selectButton_ = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
-                        QStringLiteral("Select a Program"));
-    connect(selectButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { selectProgram(); }); });
+    label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
+          277 - 2);
+    auto* selectButton = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
+                                QStringLiteral("Select a Program"));
+    connect(selectButton, &QPushButton::clicked, this, [this] { runGuarded([this] { selectProgram(); }); });
 
-    timeLabel_ = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
+    auto* timeLabel
+        = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
     minutesEdit_ = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
-    minutesLabel_ = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
+    auto* minutesLabel = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
 
-    parametersLabel_ = label(this, QStringLiteral("Label3"), {48, 100}, QStringLiteral("Enter the Parameters if any:"), bold,
-                   207 - 2);
+    auto* parametersLabel = label(this, QStringLiteral("Label3"), {48, 100},
+                                  QStringLiteral("Enter the Parameters if any:"), bold, 207 - 2);
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
     // A screen reader names each field by its label, and tells the unit of the minutes.
-    timeLabel_->setBuddy(minutesEdit_);
-    minutesEdit_->setAccessibleDescription(minutesLabel_->text());
-    parametersLabel_->setBuddy(parametersEdit_);
+    timeLabel->setBuddy(minutesEdit_);
+    minutesEdit_->setAccessibleDescription(minutesLabel->text());
+    parametersLabel->setBuddy(parametersEdit_);
 
-    putButton_ = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
-                 QStringLiteral("Click Here to Put the Program to sleep"));
-    connect(putButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
+    auto* putButton = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
+                             QStringLiteral("Click Here to Put the Program to sleep"));
+    connect(putButton, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
 
-    programPicture_ = picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
+    picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
 
-    banner_ = new ImageControl(this);
-    banner_->setObjectName(QStringLiteral("Image2"));
-    banner_->setGeometry(92, 173, 203, 33);
-    banner_->setPixmap(SleepArt::banner(dpr));
-    banner_->setCursor(Qt::PointingHandCursor);
-    banner_->setToolTip(QStringLiteral("Varnel Home Page"));
-    banner_->setAccessibleName(banner_->toolTip());
-    connect(banner_, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
+    auto* banner = new ImageControl(this);
+    banner->setObjectName(QStringLiteral("Image2"));
+    banner->setGeometry(92, 173, 203, 33);
+    banner->setPixmap(SleepArt::banner(dpr));
+    banner->setCursor(Qt::PointingHandCursor);
+    banner->setToolTip(QStringLiteral("Varnel Home Page"));
+    banner->setAccessibleName(banner->toolTip());
+    connect(banner, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
     QFont large = boldFont(font(), 18);
     large.setItalic(true);
-    titleLabel_ = label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
+    label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
 
-    decorationSmall_ = picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
-    decorationLarge_ = picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
+    picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
+    picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
 
     const QFont buttonFont = boldFont(font(), 10);
-    closeButton_ = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
-                     QStringLiteral("Close"));
-    closeButton_->setFont(buttonFont);
-    closeButton_->setIcon(SleepArt::closeGlyph(dpr));
-    connect(closeButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
-    helpButton_ = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
-                     QStringLiteral("Help"));
-    helpButton_->setFont(buttonFont);
-    helpButton_->setIcon(SleepArt::helpGlyph(dpr));
-    connect(helpButton_, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });
+    auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
+                               QStringLiteral("Close"));
+    closeButton->setFont(buttonFont);
+    closeButton->setIcon(SleepArt::closeGlyph(dpr));
+    connect(closeButton, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
+    auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
+                              QStringLiteral("Help"));
+    helpButton->setFont(buttonFont);
+    helpButton->setIcon(SleepArt::helpGlyph(dpr));
+    connect(helpButton, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });
 
     // The hide strip along the right edge, over everything else.
     hideStrip_ = new ImageControl(this);
@@ -213,34 +209,8 @@ void SleepWindow::createControls()
             [this](QPoint, QPoint global) { runGuarded([this, global] { touchHideStrip(global); }); });
 }
 
-void SleepWindow::createOpenDialog()
-{
-    // Qt's own dialog, so that it can list only the files the user may run.
-    openDialog_ = new QFileDialog(this, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath());
-    openDialog_->setObjectName(QStringLiteral("OpenDialog1"));
-    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog_->setOption(QFileDialog::HideNameFilterDetails);
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-    openDialog_->setFileMode(QFileDialog::ExistingFile);
-    openDialog_->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
-    // QDir's permission filters drop files that have a permission not asked for, so the
-    // programs are picked out by a filter of our own.
-    auto* filter = new ProgramFilter(openDialog_);
-    openDialog_->setProxyModel(filter);
-    // With the patterns hidden, the dialog names the chosen filter without its pattern.
-    connect(openDialog_, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
-        filter->setProgramsOnly(nameFilter == QLatin1String(ProgramsName)
-                                || nameFilter == QLatin1String(ProgramsFilter));
-    });
-    openDialog_->selectNameFilter(QString::fromLatin1(ProgramsFilter));
-    filter->setProgramsOnly(true);
-}
-
 void SleepWindow::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - QPoint(ClientWidth / 2, ClientHeight / 2));
-    }
+    move(centredOnDesktop(size()));
     show();
 }

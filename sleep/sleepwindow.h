@@ -11,7 +11,7 @@
 
 class ImageControl;
 class LaunchTimer;
-class QFileDialog;
+class ProgramChooser;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -48,7 +48,7 @@ public:
     void showCentred();
 
     // The window counts as hidden at its monitor's edge, and whenever its Left is 1 or less.
-    bool isAtEdge() const { return placement_->atEdge() || x() <= 1; }
+    bool isAtEdge() const { return placement_->countsAsHidden(); }
     // The place the window had before it was last hidden, if it ever was.
     std::optional<QPoint> savedPosition() const { return savedPosition_; }
 
@@ -64,7 +64,6 @@ protected:
 
 private:
     void createControls();
-    void createOpenDialog();
 
     // Handlers (sleepwindow_handlers.cpp).
     void selectProgram();
@@ -86,24 +85,9 @@ private:
     // Where the window stands: in the window manager's care, or hidden at the edge outside it.
     EdgePlacement* placement_ = nullptr;
     int minuteLength_ = MinuteLength;
-
-    QFrame* bevel_ = nullptr;
-    QLabel* programLabel_ = nullptr;
-    QPushButton* selectButton_ = nullptr;
-    QLabel* timeLabel_ = nullptr;
     QLineEdit* minutesEdit_ = nullptr;
-    QLabel* minutesLabel_ = nullptr;
-    QLabel* parametersLabel_ = nullptr;
     QLineEdit* parametersEdit_ = nullptr;
-    QPushButton* putButton_ = nullptr;
-    QLabel* programPicture_ = nullptr;
-    ImageControl* banner_ = nullptr;
-    QLabel* titleLabel_ = nullptr;
-    QLabel* decorationSmall_ = nullptr;
-    QLabel* decorationLarge_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
     ImageControl* hideStrip_ = nullptr;
-    QFileDialog* openDialog_ = nullptr;
+    ProgramChooser* chooser_ = nullptr;
     LaunchTimer* delayTimer_ = nullptr;
 };

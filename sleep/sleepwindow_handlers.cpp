@@ -8,27 +8,17 @@
 #include "homepage.h"
 #include "opener.h"
 #include "pathparts.h"
+#include "programchooser.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
-#include <QFileDialog>
 #include <QLineEdit>
 
 void SleepWindow::selectProgram()
 {
-    const int answer = openDialog_->exec();
-    // A path typed with completion and Return closes the dialog with the completion list still
-    // up, holding the keyboard: it goes with the dialog.
-    for (QCompleter* completer : openDialog_->findChildren<QCompleter*>())
-        if (completer->popup())
-            completer->popup()->hide();
-    activateWindow();
-    if (answer != QDialog::Accepted)
-        return;
-    const QStringList chosen = openDialog_->selectedFiles();
+    // Cancelling keeps the earlier choice.
+    const QString chosen = chooser_->choose();
     if (chosen.isEmpty())
         return;
-    selectedFile_ = chosen.first();
+    selectedFile_ = chosen;
     minutesEdit_->setFocus();
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "art/artwork.h"
+#include "artwork.h"
 
 #include "canvas.h"
 

@@ -37,7 +37,7 @@ void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
 {
     TempSettings temp;
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     for (int b = 1; b <= 10; ++b) {
         QAccessibleInterface* button = accessible(bar, QStringLiteral("Image%1").arg(b));
@@ -73,13 +73,13 @@ void TestAccessibility::pressActionLaunchesAndHides()
     const QString program = log.writeScript(temp.filePath(QStringLiteral("tool.sh")));
     temp.setContent("[BUTTON_6]\n1=" + QFile::encodeName(program) + "\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QAccessibleInterface* button = accessible(bar, QStringLiteral("Image6"));
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
     QCOMPARE(button->text(QAccessible::Description), program);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(bar.x(), Bar::HiddenLeft);
+    QTRY_COMPARE(bar.x(), BarNumbers::HiddenLeft);
     QTRY_COMPARE(log.starts().size(), 1);
     QVERIFY(driver.seen().isEmpty());
 }
@@ -88,7 +88,7 @@ void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
 {
     TempSettings temp;
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     accessible(bar, QStringLiteral("Image8"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(bar.popupMenu()->isVisible());

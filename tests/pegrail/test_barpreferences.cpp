@@ -3,8 +3,11 @@
 // count, and what the commands write.
 #include "barpreferences.h"
 #include "settings.h"
+#include "settingsmodel.h"
 #include "tempsettings.h"
 #include "testmain.h"
+
+#include <QSignalSpy>
 
 class TestBarPreferences : public QObject {
     Q_OBJECT
@@ -22,26 +25,28 @@ void TestBarPreferences::colorsOfMoreThanTwoCharactersCount()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=12\nTable=$00FF8040\n[SINGLE_COLOR]\n3=clLime\n4=ab\n10=pink\n");
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     StoredColors expected;
     expected.table = QStringLiteral("$00FF8040");
     expected.single[2] = QStringLiteral("clLime");
     // Not a colour, but three characters and more: the reader decides by length alone.
     expected.single[9] = QStringLiteral("pink");
     QCOMPARE(BarPreferences(file).colors(), expected);
-    QCOMPARE(BarPreferences(file).buttonsColor(), QString());
 }
 
 void TestBarPreferences::colorCommandsWrite()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=\nTable=\n[SINGLE_COLOR]\n1=clRed\n10=clLime\n");
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const BarPreferences preferences(file);
-    preferences.setButtonsColor(rgbColor(0, 0, 128));
-    preferences.clearSingleColors();
+    // Each command is told once, when all it writes stands in the file.
+    QSignalSpy told(&file, &SettingsModel::colorsWritten);
+    preferences.setAllButtonsColor(rgbColor(0, 0, 128));
+    QCOMPARE(told.size(), 1);
     preferences.setSingleColor(7, rgbColor(64, 128, 255));
     preferences.setTableColor(ButtonFaceColor);
+    QCOMPARE(told.size(), 3);
     QByteArray singles = "[SINGLE_COLOR]\n1=\n10=\n";
     for (int b = 2; b <= 9; ++b)
         singles += QByteArray::number(b) + (b == 7 ? "=$00FF8040\n" : "=\n");
@@ -66,7 +71,7 @@ void TestBarPreferences::staysOnTop()
     QFETCH(bool, onTop);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const BarPreferences preferences(file);
     QCOMPARE(preferences.staysOnTop(), onTop);
     // What the commands write reads back as what they chose.
@@ -96,7 +101,7 @@ void TestBarPreferences::savedPlace()
     QFETCH(QString, left);
     TempSettings temp;
     temp.setContent("[POS]\n" + pos);
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const SavedPlace place = BarPreferences(file).savedPlace();
     const auto check = [](const SavedCoordinate& coordinate, const QString& expected) {
         if (expected == QLatin1String("-")) {
@@ -119,7 +124,7 @@ void TestBarPreferences::savedPlace()
 void TestBarPreferences::savePlaceWritesTopThenLeft()
 {
     TempSettings temp;
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     BarPreferences(file).savePlace(QPoint(-287, 77));
     QCOMPARE(temp.content(), QByteArray("[POS]\nTop=77\nLeft=-287\n"));
 }

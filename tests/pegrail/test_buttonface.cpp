@@ -80,7 +80,7 @@ void TestButtonFace::iconFillsTheFace()
     TempSettings temp;
     temp.setContent(settings);
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     if (dropped) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // One button's rules over a real settings file: which positions a drop fills and a click opens,
-// the program list's lines, the face and the spoken name.
+// the program list's lines, the face and the spoken name, and what each write shows.
 #include "buttonstore.h"
 #include "profile.h"
 #include "settings.h"
+#include "settingsmodel.h"
 #include "tempsettings.h"
 #include "testmain.h"
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void face();
     void spokenName_data();
     void spokenName();
+    void whatEachWriteShows_data();
+    void whatEachWriteShows();
 };
 
 void TestButtonStore::dropFillsTheFirstFreePosition_data()
@@ -65,7 +68,7 @@ void TestButtonStore::dropFillsTheFirstFreePosition()
     QFETCH(bool, allHoldPrograms);
     TempSettings temp;
     temp.setContent(button4(positions));
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const ButtonStore store(file, 4);
     const QString dropped = QStringLiteral("/home/me/new tool");
 
@@ -81,7 +84,7 @@ void TestButtonStore::nameWithLineBreakIsRefused()
 {
     TempSettings temp;
     temp.setContent(button4({}));
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     try {
         ButtonStore(file, 4).storeDroppedFile(QStringLiteral("/tmp/two\nlines"));
         QFAIL("stored");
@@ -111,7 +114,7 @@ void TestButtonStore::clickOpensPositionsOfMoreThanTwoCharacters()
     QFETCH(QStringList, opened);
     TempSettings temp;
     temp.setContent(button4(positions));
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).programsToOpen(), opened);
 }
 
@@ -120,7 +123,7 @@ void TestButtonStore::programListLines()
     TempSettings temp;
     const QByteArray longPath = "/opt/" + QByteArray(200, 'x');
     temp.setContent(button4({"/opt/my tools/run", "ab", "abc", {}, "x", longPath}));
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).listRows(),
              (QStringList{QStringLiteral("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]"),
                           QStringLiteral("Position 1: /opt/my tools/run"), QStringLiteral("Position 2: is Empty"),
@@ -133,7 +136,7 @@ void TestButtonStore::clearingLeavesTheKeys()
 {
     TempSettings temp;
     temp.setContent(button4({Path, Path, Path}) + "[ICON]\n4=/pics/a.png\n[HINT]\n4=Tools\n");
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const ButtonStore store(file, 4);
     store.clearPosition(2);
     store.clearGroup();
@@ -177,7 +180,7 @@ void TestButtonStore::face()
     QFETCH(QString, hint);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     const ButtonFace face = ButtonStore(file, 4).face();
     QCOMPARE(int(face.source), source);
     QCOMPARE(face.picture, picture);
@@ -208,8 +211,63 @@ void TestButtonStore::spokenName()
     QFETCH(QString, name);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsFile file(temp.settingsPath());
+    const SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).spokenName(), name);
+}
+
+void TestButtonStore::whatEachWriteShows_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("write");
+    // What the model tells a button shows after the write: a face as "source|picture|hint",
+    // "unchanged", or "" when nothing was written.
+    QTest::addColumn<QString>("shows");
+
+    const QByteArray group = "[ICON]\n4=/pics/office.png\n[HINT]\n4=Office\n";
+    const QString longName = QString(90, QLatin1Char('n'));
+    QTest::newRow("a drop into position 1 gives the face") << QByteArray() << "drop /opt/new" << "1|/opt/new|/opt/new";
+    QTest::newRow("a drop into position 1 under a group icon") << group << "drop /opt/new" << "unchanged";
+    QTest::newRow("a drop into position 2") << button4({Path}) << "drop /opt/new" << "unchanged";
+    QTest::newRow("a drop on a full button writes nothing")
+        << button4({Path, Path, Path, Path, Path, Path}) << "drop /opt/new" << "";
+    QTest::newRow("deleting position 1 blanks the button, group icon or not")
+        << group + button4({Path}) << "clear 1" << "0||Right Click for Menu.\rOr Drag & Drop...";
+    QTest::newRow("deleting position 3") << button4({Path, Path, Path}) << "clear 3" << "unchanged";
+    QTest::newRow("a group icon shows once it is named") << QByteArray() << "icon /pics/red.xpm" << "unchanged";
+    QTest::newRow("named, the name whole") << group << "name " + longName << "2|/pics/office.png|" + longName;
+    QTest::newRow("deleting the group icon: the program of position 1")
+        << group + button4({Path}) << "ungroup" << "1|" + QString::fromLatin1(Path) + "|" + QString::fromLatin1(Path);
+    QTest::newRow("deleting the group icon: blank") << group << "ungroup" << "0||Right Click for Menu.\rOr Drag & Drop.";
+}
+
+void TestButtonStore::whatEachWriteShows()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, write);
+    QFETCH(QString, shows);
+    TempSettings temp;
+    temp.setContent(settings);
+    const SettingsModel model(temp.settingsPath());
+    QStringList told;
+    connect(&model, &SettingsModel::buttonWritten, this, [&](int button, const std::optional<ButtonFace>& face) {
+        QCOMPARE(button, 4);
+        told << (face ? QStringLiteral("%1|%2|%3").arg(int(face->source)).arg(face->picture, face->hint)
+                      : QStringLiteral("unchanged"));
+    });
+    const ButtonStore store(model, 4);
+    const QString verb = write.section(QLatin1Char(' '), 0, 0);
+    const QString value = write.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("drop"))
+        store.storeDroppedFile(value);
+    else if (verb == QLatin1String("clear"))
+        store.clearPosition(value.toInt());
+    else if (verb == QLatin1String("icon"))
+        store.setGroupIcon(value);
+    else if (verb == QLatin1String("name"))
+        store.setGroupName(value);
+    else
+        store.clearGroup();
+    QCOMPARE(told, shows.isEmpty() ? QStringList() : QStringList{shows});
 }
 
 PEGRAIL_TEST_MAIN(TestButtonStore)

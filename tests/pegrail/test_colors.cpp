@@ -65,7 +65,7 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
     TempSettings temp;
     QList<QColor> opened;
     {
-        Bar bar(temp.programPath());
+        Bar bar(temp.settingsPath(), temp.programPath());
         bar.show();
         run(bar, 1, "ButtonColor1", {pick(QColor(0, 0, 128), &opened)});
         run(bar, 10, "SingleButtonColor1", {pick(QColor(64, 128, 255), &opened)});
@@ -81,7 +81,7 @@ void TestColors::singleColorWinsOverAllButtonsAfterRestart()
     // Each dialog opened on the colour chosen last, whichever command chose it.
     QCOMPARE(opened, (QList<QColor>{Qt::black, QColor(0, 0, 128), QColor(64, 128, 255)}));
 
-    Bar again(temp.programPath());
+    Bar again(temp.settingsPath(), temp.programPath());
     QCOMPARE(panelColor(again, 10), QColor(64, 128, 255));
     for (int b = 1; b <= 9; ++b)
         QCOMPARE(panelColor(again, b), QColor(0, 0, 128));
@@ -92,7 +92,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 {
     TempSettings temp;
     {
-        Bar bar(temp.programPath());
+        Bar bar(temp.settingsPath(), temp.programPath());
         bar.show();
         run(bar, 3, "SingleButtonColor1", {pick(QColor(0, 128, 0))});
         run(bar, 3, "TableColor1", {pick(QColor(0, 128, 128))});
@@ -117,7 +117,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
             QCOMPARE(panelColor(bar, b), QColor(Qt::red));
         QCOMPARE(tableColor(bar), buttonFace());
     }
-    Bar again(temp.programPath());
+    Bar again(temp.settingsPath(), temp.programPath());
     for (int b = 1; b <= 10; ++b)
         QCOMPARE(panelColor(again, b), QColor(Qt::red));
 }
@@ -125,7 +125,7 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 void TestColors::tableColorLeavesButtonsAndListAlone()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QColor panelBefore = panelColor(bar, 5);
@@ -155,7 +155,7 @@ void TestColors::cancelChangesNothing()
     QFETCH(QByteArray, action);
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     // No answer: the dialog is cancelled.
@@ -182,7 +182,7 @@ void TestColors::failedWriteIsReported()
     QFETCH(bool, asks);
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     // The settings folder vanishes: no write can be done.
     QVERIFY(QDir(temp.folder()).removeRecursively());

@@ -9,6 +9,7 @@
 #include "testdesktop.h"
 #include "testmain.h"
 #include "bar.h"
+#include "settingslocation.h"
 
 #include <QAction>
 #include <QDir>
@@ -51,7 +52,8 @@ void TestCommands::editOpensTheSettingsInTheTextEditor()
     // A folder name with blanks and a quote: the path still arrives as one argument.
     const QString folder = path(QStringLiteral("my 'bar' folder"));
     QVERIFY(QDir().mkpath(folder));
-    Bar bar(folder + QStringLiteral("/pegrail"));
+    const QString program = folder + QStringLiteral("/pegrail");
+    Bar bar(chooseSettingsPath(program), program);
     bar.show();
 
     DialogDriver driver;
@@ -66,7 +68,7 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
     TempSettings temp;
     StartLog log(temp.filePath(QStringLiteral("sleep.log")));
     const QString sleep = log.writeScript(temp.filePath(QStringLiteral("sleep")));
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     // Whatever the current folder, only the bar's own folder counts.
@@ -89,7 +91,7 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
 void TestCommands::helpBannerOpensTheHomePage()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -120,7 +122,7 @@ void TestCommands::exitClosesAtOnce()
 {
     QFETCH(bool, exitIcon);
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     bar.move(321, 234);
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The bar's three dialogs and its drawn pictures.
-#include "art/artwork.h"
+#include "artwork.h"
 #include "bardriver.h"
 #include "dialogdriver.h"
 #include "hint.h"
@@ -44,7 +44,7 @@ private Q_SLOTS:
 void TestDialogs::helpShowsTheMemo()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     QList<SeenDialog> seen;
@@ -101,7 +101,7 @@ void TestDialogs::helpShowsTheMemo()
 void TestDialogs::aboutShowsTheProduct()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -145,18 +145,19 @@ void TestDialogs::groupNameDialog()
 
     DialogDriver driver;
     QWidget* focused = nullptr;
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     driver.answer([&](QWidget* shown) {
         focused = shown->focusWidget();
-        QTest::keyClicks(dialog.edit(), QStringLiteral("Tools"));
+        QTest::keyClicks(edit, QStringLiteral("Tools"));
         if (how == 0)
-            QTest::keyClick(dialog.edit(), Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_Return);
         else if (how == 1)
             ok->click();
         else
             shown->close();
     });
     dialog.exec();
-    QCOMPARE(focused, dialog.edit());
+    QCOMPARE(focused, edit);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.text(), QStringLiteral("Tools"));
 }
@@ -188,7 +189,7 @@ void TestDialogs::hideCursorIsATwoColourBitmap()
         QCOMPARE(mask.pixelIndex(x, 31), 0);
 
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(bar.findChild<QWidget*>(QStringLiteral("Image13"))->cursor().shape(), Qt::BitmapCursor);
 }
 

@@ -27,7 +27,7 @@ const QString AllSix = QStringLiteral("All 6 Positions are Setup for this Button
 struct DropFixture {
     TempSettings temp;
     DialogDriver driver;
-    Bar bar{temp.programPath()};
+    Bar bar{temp.settingsPath(), temp.programPath()};
     DropFixture()
     {
         bar.showBar();
@@ -172,7 +172,7 @@ void TestDrop::groupIconIsLeftAlone()
     const QString group = writePicture(temp.filePath(QStringLiteral("g.png")), QSize(16, 16), Qt::blue);
     temp.setContent("[ICON]\n9=" + group.toUtf8() + "\n[HINT]\n9=Games\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QImage before = picture(bar, 9).toImage();

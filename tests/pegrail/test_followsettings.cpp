@@ -52,7 +52,7 @@ struct Shown {
     explicit Shown(const QByteArray& settings)
     {
         temp.setContent(settings);
-        bar = std::make_unique<Bar>(temp.programPath());
+        bar = std::make_unique<Bar>(temp.settingsPath(), temp.programPath());
         bar->showBar();
         QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
     }
@@ -124,7 +124,7 @@ void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
     elsewhere.setContent("[POS]\nTop=20\nLeft=30\n");
     QVERIFY(QFile::link(elsewhere.settingsPath(), temp.settingsPath()));
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     saveAsEditor(elsewhere, "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
                                 + "\n[HINT]\n6=Linked\n");

@@ -75,7 +75,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     TempSettings temp;
     const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
     const QString blue = writePicture(temp.filePath(QStringLiteral("blue.bmp")), QSize(32, 32), Qt::blue);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -123,7 +123,7 @@ void TestGroupIcon::groupIconStoresPictureAndName()
     QCOMPARE(picture(bar, 4).toImage().pixelColor(8, 8), QColor(Qt::blue));
 
     // The start after that shows what was stored.
-    Bar again(temp.programPath());
+    Bar again(temp.settingsPath(), temp.programPath());
     QCOMPARE(hint(again, 7), QStringLiteral("Office & Mail"));
     QCOMPARE(picture(again, 7).toImage().pixelColor(8, 8), QColor(Qt::blue));
 }
@@ -137,7 +137,7 @@ void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("this is not a picture\n");
     }
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     const QByteArray before = temp.content();
 
@@ -160,7 +160,7 @@ void TestGroupIcon::cancelledDialogsWriteNothing()
     TempSettings temp;
     const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
     temp.setContent("[ICON]\n5=" + red.toUtf8() + "\n[HINT]\n5=Games\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     const QByteArray before = temp.content();
 
@@ -203,7 +203,7 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
     if (grouped)
         content += "[ICON]\n" + key + "=" + red.toUtf8() + "\n[HINT]\n" + key + "=Group\n";
     temp.setContent(content);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;

@@ -33,7 +33,7 @@ struct KeyboardFixture {
     {
         if (!settings.isEmpty())
             temp.setContent(settings);
-        bar = std::make_unique<Bar>(temp.programPath());
+        bar = std::make_unique<Bar>(temp.settingsPath(), temp.programPath());
         bar->showBar();
         bar->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(bar.get()));
@@ -159,7 +159,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
         f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(key);
-    QCOMPARE(f.bar->x(), Bar::HiddenLeft);
+    QCOMPARE(f.bar->x(), BarNumbers::HiddenLeft);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QVERIFY(!f.bar->popupMenu()->isVisible());
     QVERIFY(f.driver.seen().isEmpty());
@@ -360,7 +360,7 @@ void TestKeyboard::returnOrSpaceOnTheHideStripHides()
     f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image13"));
     f.key(key);
-    QTRY_COMPARE(f.bar->pos(), QPoint(Bar::HiddenLeft, 200));
+    QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
     QCOMPARE(f.temp.content(), before);
 }
 
@@ -369,7 +369,7 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
     KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
     f.key(Qt::Key_End);
     f.bar->hideAtEdge();
-    QTRY_COMPARE(f.bar->pos(), QPoint(Bar::HiddenLeft, 200));
+    QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
     f.bar->recall();
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
     QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));

@@ -64,7 +64,7 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     const QString f = log_.writeScript(temp.filePath(QStringLiteral("f.sh")), QStringLiteral("f"));
     temp.setContent("[BUTTON_4]\n1=" + a.toUtf8() + "\n2=x\n3=" + c.toUtf8() + "\n4=\n5=ab\n6=" + f.toUtf8() + "\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const int top = bar.y();
@@ -97,7 +97,7 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
                          " --flag\nPath=/tmp\n");
     temp.setContent("[BUTTON_2]\n1=" + document.toUtf8() + "\n2=" + folder.toUtf8() + "\n3=" + entry.toUtf8() + "\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image2"), Qt::LeftButton);
     QTRY_COMPARE(log_.starts().size(), 3);
@@ -115,7 +115,7 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
     const QString b = log_.writeScript(temp.filePath(QStringLiteral("b.sh")), QStringLiteral("b"));
     temp.setContent("[BUTTON_1]\n1=" + missing.toUtf8() + "\n2=" + b.toUtf8() + "\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(summariesOf(log_.starts()), QStringList{QStringLiteral("b() in ") + temp.folder()});
@@ -132,7 +132,7 @@ void TestLaunch::storedPathWithNulOpensNothing()
     const QString program = log_.writeScript(temp.filePath(QStringLiteral("prog.sh")), QStringLiteral("prog"));
     temp.setContent("[BUTTON_1]\n1=" + fileNameBytes(program) + QByteArray("\0evil.sh\n", 9));
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("Cannot open \"%1\\0evil.sh\": The name holds a NUL byte, "
@@ -148,7 +148,7 @@ void TestLaunch::hostileNamesReachTheProgramWhole()
     const QString tool = log_.writeScript(temp.filePath(name));
     temp.setContent("[BUTTON_3]\n1=" + tool.toUtf8() + "\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QTest::mouseClick(control(bar, "Image3"), Qt::LeftButton);
     QTRY_COMPARE(log_.starts().size(), 1);
@@ -175,7 +175,7 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
     log_.writeScript(fileNameText(folder + '/' + name), QStringLiteral("dropped"));
     log_.writeScript(temp.filePath(QStringLiteral("tool.sh")), QStringLiteral("twin"));
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QString dropped = fileNameText(folder + '/' + name);
@@ -192,7 +192,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
     TempSettings temp;
     const QString a = log_.writeScript(temp.filePath(QStringLiteral("a.sh")), QStringLiteral("a"));
     temp.setContent("[BUTTON_5]\n1=" + a.toUtf8() + "\n[POS]\nTop=20\nLeft=30\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     auto* panel = bar.findChild<QFrame*>(QStringLiteral("Panel5"));
@@ -203,7 +203,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QTest::mouseRelease(image, Qt::MouseButton(button));
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         if (button == Qt::LeftButton) {
-            QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
+            QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
             QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
             QTRY_VERIFY(!bar.isHiddenAtEdge());
             continue;

@@ -42,15 +42,17 @@ QList<QWindow*> standIns(const Bar& bar)
     return found;
 }
 
+// Centred on the desktop: as much of it left and above the bar as right and below.
 QPoint centred(const Bar& bar)
 {
-    return bar.screen()->geometry().center() - QPoint(bar.width() / 2, bar.height() / 2);
+    const QRect desktop = bar.screen()->availableGeometry();
+    return desktop.topLeft() + QPoint((desktop.width() - bar.width()) / 2, (desktop.height() - bar.height()) / 2);
 }
 
 void touchStrip(Bar& bar)
 {
     // The bar passes to the edge from the event loop: the touch reaches the window there.
-    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
+    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
     // A move to where the pointer already is would not be delivered: vary the point.
     static int touches = 0;
     QTest::mouseMove(control(bar, "Image13"), QPoint(1, 3 + touches++ % 20));
@@ -86,7 +88,7 @@ void TestPlacement::dragByPositionIcon()
 {
     QFETCH(Qt::MouseButton, button);
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QWidget* icon = control(bar, "Image11");
@@ -104,7 +106,7 @@ void TestPlacement::dragByPositionIcon()
 void TestPlacement::hideAndReturn()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const QByteArray before = temp.content();
@@ -125,11 +127,11 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     // window of another program, and no move after it. A sliver shown under the resting pointer
     // hears of an entry too: that is no touch.
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
-    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == Bar::HiddenLeft);
+    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
     QWidget* strip = control(bar, "Image13");
     const auto enterAt = [strip](QPoint global) {
         const QPointF local = strip->mapFromGlobal(QPointF(global));
@@ -138,7 +140,7 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     };
     enterAt(QCursor::pos());
     QCoreApplication::processEvents();
-    QCOMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 250));
+    QCOMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 250));
     enterAt(strip->mapToGlobal(QPoint(2, 12)));
     QTRY_COMPARE(bar.pos(), QPoint(140, 250));
 }
@@ -146,7 +148,7 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
 void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     bar.move(400, 90);
     const QByteArray before = temp.content();
@@ -163,7 +165,7 @@ void TestPlacement::closeWhereSavedSaysNothingWhileAnotherHoldsTheLock()
     // stands where it was saved, so closing has nothing to write.
     TempSettings temp;
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QCOMPARE(bar.pos(), QPoint(140, 250));
     const QByteArray before = temp.content();
@@ -181,7 +183,7 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
     TempSettings temp;
     temp.setContent("[POS]\nTop=70\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     bar.hideAtEdge();
     touchStrip(bar);
@@ -200,7 +202,7 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
 void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QWidget* icon = control(bar, "Image11");
@@ -218,7 +220,7 @@ void TestPlacement::stayOnTopCommands()
 {
     TempSettings temp;
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     const auto run = [&](const char* name) { bar.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
@@ -249,7 +251,7 @@ void TestPlacement::waylandSessionSavesOnlyDrags()
     qputenv("WAYLAND_DISPLAY", "wayland-test");
     const auto restore = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QWidget* icon = control(bar, "Image11");
@@ -268,7 +270,7 @@ void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
 {
     TempSettings temp;
     temp.setContent("[POS]\nTop=200\nLeft=300\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     // Shown, the bar itself is the entry, under the application's title.
@@ -276,7 +278,7 @@ void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
     QVERIFY(standIns(bar).isEmpty());
     for (int round = 0; round < 3; ++round) {
         bar.hideAtEdge();
-        QTRY_COMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 200));
+        QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
         // Hidden, a minimised stand-in with the bar's title and icon keeps the entry.
         const QList<QWindow*> entries = standIns(bar);
         QCOMPARE(entries.size(), 1);
@@ -296,10 +298,10 @@ void TestPlacement::closingTheEntryClosesTheBar()
 {
     TempSettings temp;
     temp.setContent("[POS]\nTop=200\nLeft=300\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     bar.hideAtEdge();
-    QTRY_COMPARE(bar.pos(), QPoint(Bar::HiddenLeft, 200));
+    QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
     const QByteArray before = temp.content();
     QWindow* entry = standIns(bar).value(0);
     QVERIFY(entry);

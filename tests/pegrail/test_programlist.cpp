@@ -73,7 +73,7 @@ void TestProgramList::listShowsEachPosition()
     const QByteArray content = "[BUTTON_3]\n1=/opt/my tools/run\n2=ab\n3=abc\n5=x\n6=" + longPath
         + "\n[BUTTON_5]\n2=/opt/five/two\n";
     temp.setContent(content);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
@@ -107,7 +107,7 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
 {
     TempSettings temp;
     temp.setContent(FullButton3);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     const QString hintBefore = BarDriver::hint(bar, 3);
 
@@ -135,7 +135,7 @@ void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
 {
     TempSettings temp;
     temp.setContent(FullButton3);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;
@@ -173,7 +173,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
         content += "[ICON]\n2=" + path.toUtf8() + "\n[HINT]\n2=Tools\n";
     }
     temp.setContent(content);
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
     QCOMPARE(BarDriver::hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
 
@@ -191,7 +191,7 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     QCOMPARE(temp.content(), expected); // a group icon stays stored
 
     // The next start shows the group icon again, or a blank button.
-    Bar again(temp.programPath());
+    Bar again(temp.settingsPath(), temp.programPath());
     QCOMPARE(hasPicture(again, 2), groupIcon);
     QCOMPARE(BarDriver::hint(again, 2), groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 }
@@ -201,7 +201,7 @@ void TestProgramList::failedWriteIsReported()
     TempSettings temp;
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     temp.setContent("[BUTTON_4]\n1=" + program.toUtf8() + "\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.show();
 
     DialogDriver driver;

@@ -10,6 +10,7 @@
 #include "testfiles.h"
 #include "testmain.h"
 #include "bar.h"
+#include "settingslocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,7 @@ void TestStartup::firstStartSeedsAndPlaces()
 {
     TempSettings temp;
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(bar.settingsPath(), temp.settingsPath());
     QCOMPARE(temp.content(), fixture());
     QCOMPARE(bar.pos(), QPoint(140, 250));
@@ -85,7 +86,7 @@ void TestStartup::firstStartSeedsAndPlaces()
 void TestStartup::layoutOfTheBar()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(bar.size(), QSize(290, 27));
     QVERIFY(bar.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(control(bar, "Image11")->geometry(), QRect(6, 5, 16, 16));
@@ -118,7 +119,7 @@ void TestStartup::emptyFileStaysEmpty()
     TempSettings temp;
     temp.setContent("");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QCOMPARE(temp.content(), QByteArray());
     // No place saved: centred on the desktop.
@@ -143,7 +144,7 @@ void TestStartup::buttonFaces()
     set(temp, "BUTTON_3", "1", program);
     set(temp, "BUTTON_4", "2", program);
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(hint(bar, 1), QStringLiteral("Office"));
     QVERIFY(hasPicture(bar, 1));
     QCOMPARE(hint(bar, 2), QString());
@@ -158,7 +159,7 @@ void TestStartup::colourLayering()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=clRed\nTable=$00FF8040\n[SINGLE_COLOR]\n3=clLime\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     for (int b = 1; b <= 10; ++b)
         QCOMPARE(panelColor(bar, b), b == 3 ? QColor(0, 255, 0) : QColor(255, 0, 0));
     QCOMPARE(bar.palette().color(QPalette::Window), QColor(64, 128, 255));
@@ -168,7 +169,7 @@ void TestStartup::onlyTopSaved()
 {
     TempSettings temp;
     temp.setContent("[POS]\nTop=300\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QCOMPARE(bar.pos(), QPoint(191, 300));
 }
@@ -181,7 +182,7 @@ void TestStartup::badValuesAreReportedAndTheStartGoesOn()
                     temp.settingsPath().toUtf8() + "\n[BUTTON_2]\n1=" + temp.programPath().toUtf8() +
                     "\n[FORM_STYLE]\nStayOnTop=YES\n");
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(driver.seen().size(), 4);
     QCOMPARE(driver.seen()[0].text, QStringLiteral("'abc' is not a valid integer value."));
     QCOMPARE(driver.seen()[0].icon, QMessageBox::Critical);
@@ -211,7 +212,7 @@ void TestStartup::stayOnTop()
     QFETCH(bool, onTop);
     TempSettings temp;
     temp.setContent("[form_style]\nstayontop=" + value + "\n");
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(bool(bar.windowFlags() & Qt::WindowStaysOnTopHint), onTop);
     QVERIFY(bar.acceptDrops());
 }
@@ -220,7 +221,7 @@ void TestStartup::closingSavesThePlace()
 {
     TempSettings temp;
     {
-        Bar bar(temp.programPath());
+        Bar bar(temp.settingsPath(), temp.programPath());
         bar.showBar();
         bar.move(-20, 77);
         bar.move(333, 77);
@@ -228,7 +229,7 @@ void TestStartup::closingSavesThePlace()
     }
     QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Top", 10), QByteArray("77"));
     QCOMPARE(Profile::read(temp.settingsPath(), "POS", "Left", 10), QByteArray("333"));
-    Bar again(temp.programPath());
+    Bar again(temp.settingsPath(), temp.programPath());
     again.showBar();
     QCOMPARE(again.pos(), QPoint(333, 77));
 }
@@ -236,7 +237,7 @@ void TestStartup::closingSavesThePlace()
 void TestStartup::closingAHiddenBarLeavesPosAlone()
 {
     TempSettings temp;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     const QByteArray before = temp.content();
     bar.hideAtEdge();
@@ -261,7 +262,8 @@ void TestStartup::settingsThatCannotBeCreatedAreReportedOnce()
             qunsetenv("XDG_CONFIG_HOME");
     });
     DialogDriver driver;
-    Bar bar(temp.settingsPath() + QStringLiteral("/pegrail"));
+    const QString program = temp.settingsPath() + QStringLiteral("/pegrail");
+    Bar bar(chooseSettingsPath(program), program);
     bar.showBar();
     QCOMPARE(driver.seen().size(), 1);
     QVERIFY2(driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file")),
@@ -295,7 +297,7 @@ void TestStartup::unreadableSettingsAreReportedAtStart()
         temp.setContent(utf16);
     DialogDriver driver;
     {
-        Bar bar(temp.programPath());
+        Bar bar(temp.settingsPath(), temp.programPath());
         bar.showBar();
         QCOMPARE(driver.seen().size(), 1);
         const SeenDialog& seen = driver.seen()[0];
@@ -334,7 +336,7 @@ void TestStartup::placeOnNoScreenStartsCentred()
     const int top = Profile::read(temp.settingsPath(), "POS", "Top", 10).toInt();
     const int left = Profile::read(temp.settingsPath(), "POS", "Left", 10).toInt();
     DialogDriver driver;
-    Bar bar(temp.programPath());
+    Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     if (kept) {
         QCOMPARE(bar.pos(), QPoint(left, top));

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+#include "bar.h"
+
+#include "application.h"
+#include "artwork.h"
+#include "baraccessibility.h"
+#include "barbutton.h"
+#include "barcommands.h"
+#include "barkeyboard.h"
+#include "barlook.h"
+#include "barmenu.h"
+#include "barplacement.h"
+#include "barpreferences.h"
+#include "buttondrop.h"
+#include "buttonstore.h"
+#include "colorcommands.h"
+#include "filenames.h"
+#include "focusmark.h"
+#include "groupiconcommands.h"
+#include "hint.h"
+#include "iconbutton.h"
+#include "imagecontrol.h"
+#include "messages.h"
+#include "opener.h"
+#include "pathparts.h"
+#include "programlist.h"
+#include "settingsmodel.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QPainter>
+
+#include <sys/stat.h>
+
+namespace {
+
+ImageControl* picture(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* control = new ImageControl(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    control->setAlignment(Qt::AlignCenter);
+    return control;
+}
+
+} // namespace
+
+Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , programPath_(programPath)
+    , settings_(std::make_unique<SettingsModel>(settingsPath))
+{
+    setObjectName(QStringLiteral("Form1"));
+    // Taskbars and window switchers list the bar under the application's title.
+    setWindowTitle(applicationTitle());
+    setWindowIcon(Artwork::windowIcon());
+    setFixedSize(BarNumbers::ClientWidth, BarNumbers::ClientHeight);
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAcceptDrops(true);
+    installBarAccessibility();
+    createControls();
+    wireParts();
+    restoreFromSettings();
+    // Whenever the bar gets the keyboard, button 1 has it: Return and the menu keys act at once.
+    button(1)->setFocus(Qt::OtherFocusReason);
+}
+
+Bar::~Bar() = default;
+
+void Bar::createControls()
+{
+    const qreal dpr = devicePixelRatioF();
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(rect());
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    positionIcon_ = picture(this, "Image11", QRect(6, 5, 16, 16));
+    positionIcon_->setPixmap(Artwork::positionIcon(dpr));
+    positionIcon_->setCursor(Qt::PointingHandCursor);
+    positionIcon_->setSpokenName(QStringLiteral("Move or hide the bar"));
+    // Where a caption bar would be: the form's caption tells what the icon is for.
+    positionIcon_->setAccessibleDescription(QStringLiteral("Click Here to Position the Window..."));
+    setHint(positionIcon_, QStringLiteral("Position"));
+
+    // Made in the order Tab goes: the buttons from left to right, then the exit icon.
+    for (int b = 1; b <= ButtonCount; ++b)
+        buttons_[size_t(b - 1)] = new BarButton(b, this);
+
+    exitIcon_ = new IconButton(this);
+    exitIcon_->setObjectName(QStringLiteral("Image12"));
+    exitIcon_->setGeometry(269, 5, 16, 16);
+    exitIcon_->setPicture(Artwork::exitIcon(dpr));
+    exitIcon_->setCursor(Qt::PointingHandCursor);
+    exitIcon_->setSpokenName(QStringLiteral("Exit"));
+    setHint(exitIcon_, QStringLiteral("Exit"));
+
+    // Only its 4 by 27 strip at the bar's right edge lies inside the bar; its hint shows once
+    // the mouse has moved over it.
+    hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
+    hideStrip_->setSpokenName(QStringLiteral("Hide the bar"));
+
+    // The program list lies over the whole bar while it is shown.
+    programList_ = new ProgramList(this, *settings_);
+}
+
+void Bar::wireParts()
+{
+    placement_ = new BarPlacement(this, *settings_, [this] { destroy(); });
+    new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_}, placement_);
+    drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
+    commands_ = std::make_unique<BarCommands>(this, programPath_);
+    colorCommands_ = std::make_unique<ColorCommands>(this, *settings_);
+    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_, programList_->pictureHolder());
+    look_ = new BarLook(this, *settings_, buttons_, placement_);
+    menu_ = new BarMenu(this, menuLines());
+
+    connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->startDrag(global); });
+    });
+    connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->dragTo(global); });
+    });
+    connect(positionIcon_, &ImageControl::mouseUp, this, [this](Qt::MouseButton, QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->endDrag(global); });
+    });
+
+    connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
+    connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
+
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
+        runGuarded([this, global] { placement_->touchHideStrip(global); });
+        if (hintOf(hideStrip_).isEmpty())
+            setHint(hideStrip_, QStringLiteral("Click to Hide"));
+    });
+
+    for (BarButton* shown : buttons_) {
+        const int b = shown->number();
+        connect(shown, &BarButton::clicked, this, [this, b] { runGuarded([this, b] { launch(b); }); });
+        connect(shown, &BarButton::hovered, drop_, &ButtonDrop::markHover);
+        connect(shown, &BarButton::menuRequested, menu_, &BarMenu::openFor);
+    }
+    connect(programList_, &ProgramList::keyboardReturned, this,
+            [this](int b) { button(b)->setFocus(Qt::OtherFocusReason); });
+}
+
+std::vector<MenuLine> Bar::menuLines()
+{
+    using enum MenuLine::Acts;
+    const auto preferences = [this] { return BarPreferences(*settings_); };
+    return {
+        MenuLine::command("DeletePrograms1", "Delete Programs", OnButton,
+                          [this](int b) { programList_->show(b, menu_->openedByKeyboard()); }),
+        MenuLine::separator("N4"),
+        MenuLine::command("AlwaysonTop1", "Always on Top", OnBar,
+                          [preferences](int) { preferences().setStaysOnTop(true); }),
+        MenuLine::command("ShowNormal1", "Show Normal", OnBar,
+                          [preferences](int) { preferences().setStaysOnTop(false); }),
+        MenuLine::separator("N1"),
+        MenuLine::command("Edit1", "Edit", OnBar, [this](int) { commands_->editSettings(settings_->path()); }),
+        MenuLine::command("Sleep1", "Sleep", OnBar, [this](int) { commands_->startSleep(); }),
+        MenuLine::separator("N5"),
+        MenuLine::command("About1", "About", OnBar, [this](int) { commands_->showAbout(); }),
+        MenuLine::command("Help1", "Help", OnBar, [this](int) { commands_->showHelp(); }),
+        MenuLine::separator("N2"),
+        MenuLine::submenu(
+            "Properties1", "Properties...",
+            {
+                MenuLine::command("ButtonColor1", "Button Color All", OnBar,
+                                  [this](int) { colorCommands_->colorAllButtons(); }),
+                MenuLine::command("SingleButtonColor1", "Single Button Color", OnButton,
+                                  [this](int b) { colorCommands_->colorSingleButton(b); }),
+                MenuLine::command("TableColor1", "Table Color", OnBar, [this](int) { colorCommands_->colorTable(); }),
+                MenuLine::command("DefaultColor1", "Default Color", OnBar,
+                                  [this](int) { colorCommands_->restoreDefaultColors(); }),
+                MenuLine::separator("N6"),
+                MenuLine::command("GroupIcon1", "Group Icon", OnButton,
+                                  [this](int b) { groupIconCommands_->chooseGroupIcon(b); }),
+                MenuLine::command("DeleteGroupIcon1", "Delete Group Icon", OnButton,
+                                  [this](int b) { groupIconCommands_->deleteGroupIcon(b); }),
+            }),
+        MenuLine::separator("N3"),
+        MenuLine::command("Exit1", "Exit", OnBar, [this](int) { close(); }),
+    };
+}
+
+QString Bar::settingsPath() const
+{
+    return settings_->path();
+}
+
+void Bar::restoreFromSettings()
+{
+    // A settings file that cannot be created, or one that stands there but cannot be read, is
+    // reported once; the bar runs on its defaults.
+    struct stat info {};
+    if (::stat(fileNameBytes(settings_->path()).constData(), &info) != 0)
+        runGuarded([this] { settings_->file().seed(); });
+    else
+        reportUnreadableSettings();
+
+    placement_->restoreSavedPlace();
+    hideStrip_->setCursor(Artwork::hideCursor());
+    look_->applyAll();
+    settings_->followFile();
+}
+
+void Bar::reportUnreadableSettings()
+{
+    const QString problem = Profile::problemWith(settings_->path());
+    unreadableAtStart_ = !problem.isEmpty();
+    if (unreadableAtStart_)
+        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
+}
+
+int Bar::buttonAt(QPoint position) const
+{
+    const QWidget* under = childAt(position);
+    for (BarButton* shown : buttons_)
+        if (under == shown)
+            return shown->number();
+    return 0;
+}
+
+void Bar::launch(int b)
+{
+    // The programs start in order once the click is handled: the bar never waits for them.
+    QList<OpenRequest> programs;
+    for (const QString& value : ButtonStore(*settings_, b).programsToOpen())
+        programs.append({value, QString(), folderOf(value)});
+    openFilesInOrder(programs);
+    placement_->hideAtEdge();
+}
+
+void Bar::recall()
+{
+    runGuarded([this] { placement_->recall(); });
+    button(1)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Bar::showBar()
+{
+    placement_->showBar();
+}
+
+void Bar::moveToSavedPlace()
+{
+    placement_->moveToSavedPlace();
+}
+
+void Bar::hideAtEdge()
+{
+    placement_->hideAtEdge();
+}
+
+bool Bar::isHiddenAtEdge() const
+{
+    return placement_->isHiddenAtEdge();
+}
+
+int Bar::hoverFlag(int b) const
+{
+    return drop_->hoverFlag(b);
+}
+
+QMenu* Bar::popupMenu() const
+{
+    return menu_->menu();
+}
+
+void Bar::closeEvent(QCloseEvent* event)
+{
+    runGuarded([this] {
+        // A settings file reported unreadable at start, and unreadable still, is left alone
+        // without a second word.
+        if (unreadableAtStart_ && !Profile::problemWith(settings_->path()).isEmpty())
+            return;
+        placement_->savePlaceOnClose();
+    });
+    QWidget::closeEvent(event);
+}
+
+void Bar::dragEnterEvent(QDragEnterEvent* event)
+{
+    drop_->dragEnter(event);
+}
+
+void Bar::dragMoveEvent(QDragMoveEvent* event)
+{
+    drop_->dragMove(event);
+}
+
+void Bar::dropEvent(QDropEvent* event)
+{
+    drop_->drop(event);
+}
+
+void Bar::paintEvent(QPaintEvent*)
+{
+    // The focus marks of the exit icon, the position icon and the hide strip lie on the bar
+    // around them; the strip's, inside the bar's edge.
+    QPainter painter(this);
+    if (showsFocusMark(exitIcon_))
+        paintFocusMark(painter, exitIcon_->geometry());
+    if (showsFocusMark(positionIcon_))
+        paintFocusMark(painter, positionIcon_->geometry());
+    if (showsFocusMark(hideStrip_))
+        paintFocusMark(painter, hideStrip_->geometry().intersected(rect()).adjusted(2, 2, -1, -1));
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "barnumbers.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class BarButton;
+class BarLook;
+class BarCommands;
+class BarKeyboard;
+class BarMenu;
+class BarPlacement;
+class ButtonDrop;
+class ColorCommands;
+class GroupIconCommands;
+class IconButton;
+class ImageControl;
+class ProgramList;
+class QFrame;
+class QMenu;
+class SettingsModel;
+struct MenuLine;
+
+// The launcher bar: a borderless 290 by 27 strip with the position icon, ten buttons, the exit
+// icon and the hide strip. It builds the strip and wires its parts: the buttons, the menu and
+// its commands, the program list, the drop, the placement, the keyboard, and the look, which
+// alone brings what the settings file says to the screen. Every part reads what it needs from
+// the settings file and writes its changes at once; the bar keeps no copy of the file.
+class Bar : public QWidget {
+    Q_OBJECT
+public:
+    // settingsPath serves every read, write and "Edit" of the run; programPath is the bar's own
+    // program file, beside which the sleep program lies.
+    Bar(const QString& settingsPath, const QString& programPath, QWidget* parent = nullptr);
+    ~Bar() override;
+
+    QString settingsPath() const;
+
+    // Shows the bar where the settings put it, or centred on the desktop when they name no place.
+    void showBar();
+
+    // Moves the bar to the saved place; slides it off the left edge.
+    void moveToSavedPlace();
+    void hideAtEdge();
+    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
+    bool isHiddenAtEdge() const;
+    // The user asked for the bar (its taskbar entry, a second start): it comes back from the
+    // edge or from being minimised, raised, with the keyboard focus on button 1.
+    void recall();
+
+    int hoverFlag(int b) const;
+    QMenu* popupMenu() const;
+    BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void createControls();
+    void wireParts();
+    std::vector<MenuLine> menuLines();
+    void restoreFromSettings();
+    void reportUnreadableSettings();
+
+    // The button under a point of the bar, 1 to 10, or 0.
+    int buttonAt(QPoint position) const;
+    void launch(int b);
+
+    QString programPath_;
+    std::unique_ptr<SettingsModel> settings_;
+    // The settings file stood there at start but could not be read (said once, then).
+    bool unreadableAtStart_ = false;
+
+    ImageControl* positionIcon_ = nullptr;
+    IconButton* exitIcon_ = nullptr;
+    ImageControl* hideStrip_ = nullptr;
+    std::array<BarButton*, ButtonCount> buttons_{};
+
+    BarPlacement* placement_ = nullptr;
+    BarMenu* menu_ = nullptr;
+    ProgramList* programList_ = nullptr;
+    ButtonDrop* drop_ = nullptr;
+    BarLook* look_ = nullptr;
+    std::unique_ptr<ColorCommands> colorCommands_;
+    std::unique_ptr<GroupIconCommands> groupIconCommands_;
+    std::unique_ptr<BarCommands> commands_;
+};

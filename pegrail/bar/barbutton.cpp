@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#include "barbutton.h"
+
+#include "buttonface.h"
+#include "fileicon.h"
+#include "focusmark.h"
+#include "hint.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Button b's panel stands at 27 + 24 * (b - 1), 4 on the bar; its picture at 2, 2 on the panel.
+QRect panelPlace(int number)
+{
+    return {27 + 24 * (number - 1), 4, 20, 20};
+}
+
+} // namespace
+
+ButtonPanel::ButtonPanel(int number, QWidget* bar)
+    : QFrame(bar)
+{
+    setObjectName(QStringLiteral("Panel%1").arg(number));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setGeometry(panelPlace(number));
+    setAutoFillBackground(true);
+    // A panel has its own colour, the button face, so the table colour never reaches it.
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+}
+
+void ButtonPanel::setPressed(bool pressed)
+{
+    setFrameShadow(pressed ? QFrame::Sunken : QFrame::Raised);
+}
+
+void ButtonPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (button_ && showsFocusMark(button_)) {
+        QPainter painter(this);
+        paintFocusMark(painter, button_->geometry());
+    }
+}
+
+BarButton::BarButton(int number, QWidget* bar)
+    : IconButton(new ButtonPanel(number, bar))
+    , number_(number)
+    , panel_(static_cast<ButtonPanel*>(parentWidget()))
+{
+    setObjectName(QStringLiteral("Image%1").arg(number));
+    setGeometry(2, 2, 16, 16);
+    setCursor(Qt::PointingHandCursor);
+    // Moves without a pressed button mark the button for a drop.
+    setMouseTracking(true);
+    panel_->setButton(this);
+    pictureHolder_ = new QLabel(bar);
+    pictureHolder_->setObjectName(QStringLiteral("Image_%1").arg(number));
+    pictureHolder_->hide();
+}
+
+void BarButton::showFace(const ButtonFace& face)
+{
+    switch (face.source) {
+    case ButtonFace::Source::GroupIcon:
+        showPicture(pictureIcon16(face.picture, devicePixelRatioF()), face.hint);
+        return;
+    case ButtonFace::Source::Program:
+        showPicture(fileIcon16(face.picture, devicePixelRatioF()), face.hint);
+        return;
+    case ButtonFace::Source::Blank:
+        showPicture(QPixmap(), face.hint);
+        return;
+    }
+}
+
+void BarButton::showPicture(const QPixmap& picture, const QString& hint)
+{
+    pictureHolder_->setPixmap(picture);
+    setHint(this, hint);
+    update();
+}
+
+QPixmap BarButton::shownPicture() const
+{
+    return pictureHolder_->pixmap();
+}
+
+void BarButton::setColor(const QColor& color)
+{
+    QPalette palette = panel_->palette();
+    palette.setColor(QPalette::Window, color);
+    panel_->setPalette(palette);
+}
+
+QColor BarButton::color() const
+{
+    return panel_->palette().color(QPalette::Window);
+}
+
+void BarButton::requestMenu()
+{
+    Q_EMIT menuRequested(number_, panel_->mapToGlobal(QPoint(0, panel_->height())), true);
+}
+
+void BarButton::mousePressEvent(QMouseEvent* event)
+{
+    // Any mouse button lowers the panel until it is released; only the left one presses the
+    // button.
+    panel_->setPressed(true);
+    if (event->button() == Qt::LeftButton) {
+        IconButton::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BarButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    panel_->setPressed(false);
+    if (event->button() == Qt::LeftButton) {
+        IconButton::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    // As on other desktops, the menu opens when the right button is released.
+    if (event->button() == Qt::RightButton)
+        Q_EMIT menuRequested(number_, event->globalPosition().toPoint(), false);
+}
+
+void BarButton::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT hovered(number_);
+    IconButton::mouseMoveEvent(event);
+}
+
+void BarButton::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's menu opens at the right button's release; this one comes from the keyboard
+    // (the X11 platform turns the Menu key into one) or from a screen reader.
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        requestMenu();
+}

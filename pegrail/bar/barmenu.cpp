@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "barmenu.h"
+
+#include "application.h"
+
+#include <QAction>
+#include <QMenu>
+
+BarMenu::BarMenu(QWidget* bar, const std::vector<MenuLine>& lines)
+    : QObject(bar)
+    , menu_(new QMenu(bar))
+{
+    menu_->setObjectName(QStringLiteral("PopupMenu1"));
+    addLines(menu_, lines);
+}
+
+void BarMenu::addLines(QMenu* menu, const std::vector<MenuLine>& lines)
+{
+    for (const MenuLine& line : lines) {
+        const QString name = QString::fromLatin1(line.name);
+        switch (line.kind) {
+        case MenuLine::Kind::Separator:
+            menu->addSeparator()->setObjectName(name);
+            break;
+        case MenuLine::Kind::Submenu: {
+            QMenu* submenu = menu->addMenu(QString::fromUtf8(line.caption));
+            submenu->setObjectName(name);
+            submenu->menuAction()->setObjectName(name);
+            addLines(submenu, line.lines);
+            break;
+        }
+        case MenuLine::Kind::Command: {
+            QAction* action = menu->addAction(QString::fromUtf8(line.caption));
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, [this, line] { run(line); });
+            break;
+        }
+        }
+    }
+}
+
+void BarMenu::run(const MenuLine& line)
+{
+    // A command for a button acts on the button the menu was opened on, and on no other.
+    if (line.acts == MenuLine::Acts::OnButton && button_ == 0)
+        return;
+    runGuarded([&] { line.run(button_); });
+}
+
+void BarMenu::openFor(int button, QPoint globalPosition, bool byKeyboard)
+{
+    if (menu_->isVisible())
+        return;
+    button_ = button;
+    byKeyboard_ = byKeyboard;
+    menu_->popup(globalPosition);
+    if (byKeyboard && !menu_->actions().isEmpty())
+        menu_->setActiveAction(menu_->actions().constFirst());
+}

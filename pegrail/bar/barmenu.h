@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+// One line of the bar's context menu, written once: its object name, its caption, whether its
+// command acts on the bar or on the button the menu was opened on, and what runs it. A
+// separator and a submenu are lines too.
+struct MenuLine {
+    enum class Kind { Command, Separator, Submenu };
+    enum class Acts { OnBar, OnButton };
+
+    Kind kind = Kind::Command;
+    const char* name = "";
+    const char* caption = "";
+    Acts acts = Acts::OnBar;
+    // The command, given the menu's button (1 to 10).
+    std::function<void(int button)> run;
+    // A submenu's lines.
+    std::vector<MenuLine> lines;
+
+    static MenuLine command(const char* name, const char* caption, Acts acts, std::function<void(int)> run)
+    {
+        return {Kind::Command, name, caption, acts, std::move(run), {}};
+    }
+    static MenuLine separator(const char* name) { return {Kind::Separator, name, "", Acts::OnBar, {}, {}}; }
+    static MenuLine submenu(const char* name, const char* caption, std::vector<MenuLine> lines)
+    {
+        return {Kind::Submenu, name, caption, Acts::OnBar, {}, std::move(lines)};
+    }
+};
+
+// The context menu `PopupMenu1` of the ten buttons, made from its lines (a QAction for each
+// command, named as the line), and the button it was last opened on. A command that acts on a
+// button runs for that button only, and not at all before the menu was ever opened on one; each
+// runs guarded, its error shown in the error box.
+class BarMenu : public QObject {
+    Q_OBJECT
+public:
+    BarMenu(QWidget* bar, const std::vector<MenuLine>& lines);
+
+    QMenu* menu() const { return menu_; }
+    // Whether the menu was last opened from the keyboard.
+    bool openedByKeyboard() const { return byKeyboard_; }
+
+    // Opens the menu for a button at a place on the screen. From the keyboard, its first
+    // command is ready for the keyboard. A menu already open stays as it is.
+    void openFor(int button, QPoint globalPosition, bool byKeyboard);
+
+private:
+    void addLines(QMenu* menu, const std::vector<MenuLine>& lines);
+    void run(const MenuLine& line);
+
+    QMenu* menu_;
+    int button_ = 0;
+    bool byKeyboard_ = false;
+};

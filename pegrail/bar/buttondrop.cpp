@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "buttondrop.h"
+
+#include "application.h"
+#include "buttonstore.h"
+#include "filenames.h"
+#include "messages.h"
+#include "settingsmodel.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The local path of one "file:" address of a uri-list, as the bytes it names, or a null array.
+QByteArray localPathBytes(QByteArray line)
+{
+    line = line.trimmed();
+    if (!line.startsWith("file://"))
+        return {};
+    QByteArray rest = line.sliced(7);
+    // "file:///x" or "file://localhost/x": the path starts at the first slash after the host.
+    const qsizetype slash = rest.indexOf('/');
+    if (slash < 0)
+        return {};
+    const QByteArray host = rest.first(slash);
+    if (!host.isEmpty() && host != "localhost")
+        return {};
+    return QByteArray::fromPercentEncoding(rest.sliced(slash));
+}
+
+// The first local file of a drag, or the empty text. Read from the uri-list's bytes, so that a
+// name that is not UTF-8 keeps its bytes (Qt's own addresses would turn them into U+FFFD).
+QString firstLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    const QByteArray list = data->data(QStringLiteral("text/uri-list"));
+    for (const QByteArray& line : list.split('\n')) {
+        if (line.startsWith('#'))
+            continue;
+        const QByteArray path = localPathBytes(line);
+        if (!path.isEmpty())
+            return fileNameText(path);
+    }
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+ButtonDrop::ButtonDrop(QObject* parent, const SettingsModel& model, std::function<int(QPoint)> buttonAt)
+    : QObject(parent)
+    , model_(model)
+    , buttonAt_(std::move(buttonAt))
+{
+}
+
+void ButtonDrop::markHover(int b)
+{
+    for (int i = 1; i <= ButtonCount; ++i)
+        hoverFlags_[size_t(i - 1)] = i == b ? 1 : 0;
+}
+
+void ButtonDrop::markButtonAt(QPoint position)
+{
+    if (const int b = buttonAt_(position))
+        markHover(b);
+}
+
+void ButtonDrop::dragEnter(QDragEnterEvent* event)
+{
+    if (firstLocalFile(event->mimeData()).isEmpty())
+        return;
+    event->acceptProposedAction();
+    markButtonAt(event->position().toPoint());
+}
+
+void ButtonDrop::dragMove(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+    markButtonAt(event->position().toPoint());
+}
+
+void ButtonDrop::drop(QDropEvent* event)
+{
+    const QString fileName = firstLocalFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Handled once the drag is over, so the file manager is not kept waiting by a message box.
+    QMetaObject::invokeMethod(
+        this, [this, fileName] { runGuarded([this, fileName] { assignDroppedFile(fileName); }); }, Qt::QueuedConnection);
+}
+
+void ButtonDrop::assignDroppedFile(const QString& fileName)
+{
+    int b = 0;
+    for (int i = 1; i <= ButtonCount && b == 0; ++i)
+        if (hoverFlags_[size_t(i - 1)] == 1)
+            b = i;
+    if (b == 0)
+        return;
+    hoverFlags_[size_t(b - 1)] = 0;
+
+    const ButtonStore button(model_, b);
+    // The new face is on the bar before the message box shows.
+    const int p = button.storeDroppedFile(fileName);
+    if (p > 0) {
+        Messages::showMessage(QStringLiteral("The Program was Setup in Position %1.").arg(p));
+        if (p < PositionCount)
+            return;
+    }
+    if (button.allPositionsHoldPrograms())
+        Messages::showMessage(QStringLiteral("All 6 Positions are Setup for this Button."));
+}

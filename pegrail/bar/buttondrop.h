@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "barnumbers.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class SettingsModel;
+
+// Drop to assign: a file dropped on the bar goes to the first free position of the button the
+// mouse last moved over (its hover flag). The point of release is never used. The window
+// system sends no mouse moves during a drag, so a drag moving over a button marks it too.
+class ButtonDrop : public QObject {
+    Q_OBJECT
+public:
+    // buttonAt tells which button (1 to 10) lies under a point of the bar, or 0.
+    ButtonDrop(QObject* parent, const SettingsModel& model, std::function<int(QPoint)> buttonAt);
+
+    // The mouse moved over button b: its flag is 1, the others 0.
+    void markHover(int b);
+    int hoverFlag(int b) const { return hoverFlags_[size_t(b - 1)]; }
+
+    // The bar's drag and drop events.
+    void dragEnter(QDragEnterEvent* event);
+    void dragMove(QDragMoveEvent* event);
+    void drop(QDropEvent* event);
+
+    // Stores the dropped file for the marked button and says where it went.
+    void assignDroppedFile(const QString& fileName);
+
+private:
+    void markButtonAt(QPoint position);
+
+    const SettingsModel& model_;
+    std::function<int(QPoint)> buttonAt_;
+    // Marks of the button the mouse last moved over since the last handled drop.
+    std::array<int, ButtonCount> hoverFlags_{};
+};

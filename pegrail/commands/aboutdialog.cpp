@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "aboutdialog.h"
+
+#include "artwork.h"
+#include "dialogparts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr char Notice[] = "\xC2\xA9 2024 the Pegrail developers";
+constexpr char Credits[] =
+    "Pegrail 10/6: ten buttons, six programs each.\n"
+    "Written with C++ and Qt; pictures drawn in code.\n"
+    "Thanks to everyone who tried it and told us what to mend.";
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place)
+{
+    auto* control = new QLabel(text, parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->adjustSize();
+    control->move(place);
+    return control;
+}
+
+} // namespace
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(298, 213);
+    // A small face, so that each label fits in front of the next one.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    const qreal dpr = devicePixelRatioF();
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setGeometry(8, 8, 283, 161);
+
+    auto* programIcon = DialogParts::picture(panel, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
+    programIcon->setScaledContents(true);
+    label(panel, "ProductName", QStringLiteral("Product Name"), QPoint(88, 16));
+    label(panel, "Label1", QStringLiteral("Pegrail 10/6"), QPoint(168, 16));
+    label(panel, "Version", QStringLiteral("Version"), QPoint(88, 32));
+    label(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
+    DialogParts::picture(panel, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
+    label(panel, "Copyright", QStringLiteral("Notice"), QPoint(8, 80));
+    label(panel, "Label3", QString::fromUtf8(Notice), QPoint(64, 80));
+    auto* commentsLabel = label(panel, "Comments", QStringLiteral("Comments"), QPoint(8, 104));
+    commentsLabel->setWordWrap(true);
+    commentsLabel->setGeometry(8, 104, 56, 49);
+    QFont smaller = small;
+    smaller.setPixelSize(10);
+    commentsLabel->setFont(smaller);
+    commentsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* memo = new QPlainTextEdit(panel);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(64, 104, 212, 49);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->viewport()->setCursor(Qt::ArrowCursor);
+    QPalette face = memo->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    memo->setPalette(face);
+    memo->setPlainText(QString::fromLatin1(Credits));
+
+    DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(24, 177, 63, 29));
+    DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(216, 174, 60, 35));
+
+    okButton_ = DialogParts::okButton(this, "OKButton", QRect(111, 180, 75, 25));
+}
+
+void AboutDialog::showEvent(QShowEvent* event)
+{
+    DialogParts::centreOnDesktop(this);
+    QDialog::showEvent(event);
+    okButton_->setFocus();
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class GroupNameDialog;
+class QFileDialog;
+class QLabel;
+class QWidget;
+class SettingsModel;
+
+// "Group Icon" and "Delete Group Icon": a picture and a name for a button as a whole, in place
+// of the icon and path of its position 1. The picture dialog and the name dialog are made on
+// first use and serve the whole run; the name dialog offers the name typed last. They store the
+// group; the button shows what the model tells.
+class GroupIconCommands {
+public:
+    // pictureHolder is the hidden `Image14`, which holds a chosen picture.
+    GroupIconCommands(QWidget* dialogParent, const SettingsModel& model, QLabel* pictureHolder);
+
+    void chooseGroupIcon(int button);
+    void deleteGroupIcon(int button);
+
+private:
+    QWidget* dialogParent_;
+    const SettingsModel& model_;
+    QLabel* pictureHolder_;
+    QFileDialog* pictureDialog_ = nullptr;
+    GroupNameDialog* nameDialog_ = nullptr;
+};

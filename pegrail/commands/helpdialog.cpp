@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "helpdialog.h"
+
+#include "dialogparts.h"
+
+#include "application.h"
+#include "artwork.h"
+#include "hint.h"
+#include "homepage.h"
+#include "imagecontrol.h"
+#include "opener.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Each section: its heading, then its lines.
+struct HelpSection {
+    const char* heading;
+    const char* lines;
+};
+
+constexpr HelpSection HelpSections[] = {
+    {"MENU:",
+     "Right-click any of the ten buttons to open the menu.\n"
+     "Commands for one button act on the button you clicked."},
+    {"BUTTON SETUP:",
+     "Drag a program or a document from the file manager\n"
+     "and drop it on a button. A button holds up to six\n"
+     "programs; each drop fills the first free position.\n"
+     "One click on the button opens all of them in order."},
+    {"DELETE PROGRAMS:",
+     "Choose \"Delete Programs\" in the menu to open the list\n"
+     "of the button's programs. Click a program in the list\n"
+     "and answer Yes to delete it from the list."},
+    {"BUTTON COLOR:",
+     "Under \"Properties...\" choose \"Button Color All\"\n"
+     "and pick a colour for all ten buttons."},
+    {"TABLE COLOR:",
+     "Under \"Properties...\" choose \"Table Color\" and pick\n"
+     "the colour of the bar behind the buttons."},
+    {"DEFAULT COLOR:",
+     "Under \"Properties...\" choose \"Default Color\": the\n"
+     "buttons and the table take the computer's button-face\n"
+     "colour again."},
+    {"SINGLE BUTTON COLOR:",
+     "Under \"Properties...\" choose \"Single Button Color\"\n"
+     "to colour only the button you right-clicked."},
+    {"POSITION:",
+     "To move the bar, hold the left mouse button down on\n"
+     "the position icon (three disks) at its left end and\n"
+     "drag the bar where you want it."},
+    {"TO CHANGE A LIST POSITION:",
+     "To put a program at a chosen position, delete that\n"
+     "position with \"Delete Programs\" and drop the program\n"
+     "on the button again. The list also just shows a\n"
+     "button's programs: its top line closes it without\n"
+     "deleting anything."},
+    {"GROUP ICON:",
+     "Under \"Properties...\" choose \"Group Icon\", pick the\n"
+     "icon in the picture dialog, then enter the hint (the\n"
+     "program group name) and press OK."},
+    {"DELETE GROUP ICON:",
+     "Under \"Properties...\" choose \"Delete Group Icon\" and\n"
+     "answer Yes. The button then shows the icon and hint of\n"
+     "the program in position 1, or nothing when position 1\n"
+     "is empty."},
+    {"ALWAYS ON TOP:",
+     "\"Always on Top\" keeps the bar above all other windows."},
+    {"SHOW NORMAL:",
+     "\"Show Normal\" lets other windows cover the bar."},
+    {"SHOW/HIDE:",
+     "Click the right-hand end of the bar to hide it at the\n"
+     "left edge of the screen. Touch its visible edge there\n"
+     "with the mouse to show it again. The program's taskbar\n"
+     "button shows or hides it too."},
+    {"EXIT:",
+     "Click the exit icon (a door) at the right end of the\n"
+     "bar, or choose \"Exit\" in the menu."},
+};
+
+} // namespace
+
+QString HelpDialog::helpText()
+{
+    QStringList lines;
+    for (const HelpSection& section : HelpSections) {
+        lines.append(QString::fromLatin1(section.heading));
+        lines.append(QString::fromLatin1(section.lines).split(QLatin1Char('\n')));
+        lines.append(QString());
+    }
+    for (int i = 0; i < 7; ++i)
+        lines.append(QStringLiteral(" "));
+    return lines.join(QLatin1Char('\n'));
+}
+
+HelpDialog::HelpDialog(QWidget* parent)
+    : QDialog(parent, DialogParts::FixedDialogFlags)
+{
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("Help"));
+    setFixedSize(546, 443);
+    const qreal dpr = devicePixelRatioF();
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(8, 8, 529, 393);
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(16, 16, 513, 377);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->viewport()->setCursor(Qt::ArrowCursor);
+    QFont memoFont(QStringLiteral("Sans Serif"), 10);
+    memoFont.setStyleHint(QFont::SansSerif);
+    memoFont.setBold(true);
+    memo->setFont(memoFont);
+    QPalette silver = memo->palette();
+    silver.setColor(QPalette::Base, QColor(192, 192, 192));
+    silver.setColor(QPalette::Text, Qt::black);
+    memo->setPalette(silver);
+    memo->setPlainText(helpText());
+
+    auto* banner = new ImageControl(this);
+    banner->setObjectName(QStringLiteral("Image1"));
+    banner->setGeometry(16, 408, 203, 33);
+    banner->setAlignment(Qt::AlignCenter);
+    banner->setPixmap(Artwork::banner(dpr));
+    banner->setCursor(Qt::PointingHandCursor);
+    setHint(banner, QStringLiteral("Varnel Home Page"));
+    connect(banner, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
+
+    DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
+    DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
+
+    okButton_ = DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25));
+}
+
+void HelpDialog::showEvent(QShowEvent* event)
+{
+    DialogParts::centreOnDesktop(this);
+    QDialog::showEvent(event);
+    okButton_->setFocus();
+}
+
+void HelpDialog::openHomePage()
+{
+    // The home page opens in the browser; the dialog stays open.
+    openFile(QString::fromLatin1(HomePageUrl));
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "buttonface.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class SettingsFile;
+class SettingsModel;
+
+// One button as the settings file holds it: its six positions, its group icon and group name.
+// Every call reads or writes the file at that moment; nothing is kept between calls, so an
+// edit by hand or by another running bar counts at once. Writes raise Profile::WriteError.
+//
+// After each write the model tells what the button shows from then on: the rules of what a
+// write changes on the screen live here, beside the writes.
+class ButtonStore {
+public:
+    // button: 1 to 10.
+    ButtonStore(const SettingsModel& model, int button);
+
+    // The value at position p (1 to 6), whole.
+    QString position(int p) const;
+
+    // The values a click opens, in position order.
+    QStringList programsToOpen() const;
+
+    // The seven lines of the program list: the line that closes it, then one per position.
+    QStringList listRows() const;
+
+    // Stores a dropped file in the first position that a drop may fill and returns it, or 0
+    // when all six are taken. A name holding a line break is refused with an error. A file in
+    // position 1 of a button without a group icon gives the button its face; any other drop
+    // leaves the face as it is.
+    int storeDroppedFile(const QString& fileName) const;
+    // Whether all six positions hold programs, as the full-button message requires.
+    bool allPositionsHoldPrograms() const;
+
+    // Empties position p (1 to 6); its key stays in the file. Emptying position 1 leaves the
+    // button blank, with the hint of a deleted program, whatever else the file holds for it.
+    void clearPosition(int p) const;
+
+    bool hasGroupIcon() const;
+    // The group icon is stored first; the button shows it, with the name whole, once it is
+    // named.
+    void setGroupIcon(const QString& picture) const;
+    void setGroupName(const QString& name) const;
+    // Empties both; the keys stay in the file. The button shows the face of its position 1.
+    void clearGroup() const;
+
+    // The face the file gives the button: its group icon and group name, else the icon and
+    // path of position 1, else a blank face with the default hint.
+    ButtonFace face() const;
+    // The face of position 1 alone, whatever the group icon: its program, or a blank face.
+    ButtonFace programFace() const;
+
+    // What a screen reader says for the button: its group name, else the file name of its
+    // first program, else "Button <n>, empty".
+    QString spokenName() const;
+
+private:
+    QString read(int p) const;
+    void write(int p, const QString& value) const;
+    void tell(const std::optional<ButtonFace>& shows) const;
+
+    const SettingsModel& model_;
+    const SettingsFile& file_;
+    int button_;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "programchooser.h"
+
+#include "programfilter.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+constexpr char ProgramsName[] = "Programs";
+constexpr char ProgramsFilter[] = "Programs (*)";
+constexpr char AllFilesFilter[] = "All Files (*)";
+
+} // namespace
+
+ProgramChooser::ProgramChooser(QWidget* window)
+    : QObject(window)
+    , window_(window)
+    // Qt's own dialog, so that it can list only the files the user may run.
+    , dialog_(new QFileDialog(window, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath()))
+{
+    dialog_->setObjectName(QStringLiteral("OpenDialog1"));
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setOption(QFileDialog::HideNameFilterDetails);
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_->setFileMode(QFileDialog::ExistingFile);
+    dialog_->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
+    // QDir's permission filters drop files that have a permission not asked for, so the
+    // programs are picked out by a filter of our own.
+    auto* filter = new ProgramFilter(dialog_);
+    dialog_->setProxyModel(filter);
+    // With the patterns hidden, the dialog names the chosen filter without its pattern.
+    connect(dialog_, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
+        filter->setProgramsOnly(nameFilter == QLatin1String(ProgramsName)
+                                || nameFilter == QLatin1String(ProgramsFilter));
+    });
+    dialog_->selectNameFilter(QString::fromLatin1(ProgramsFilter));
+    filter->setProgramsOnly(true);
+}
+
+QString ProgramChooser::choose()
+{
+    const int answer = dialog_->exec();
+    // A path typed with completion and Return closes the dialog with the completion list still
+    // up, holding the keyboard: it goes with the dialog.
+    for (QCompleter* completer : dialog_->findChildren<QCompleter*>())
+        if (completer->popup())
+            completer->popup()->hide();
+    window_->activateWindow();
+    if (answer != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog_->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
