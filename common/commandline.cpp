@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "application.h"
+#include "visibletext.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -20,6 +21,15 @@ void printLine(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
+}
+
+// A refusal is one line on standard error, and exit status 1. What it quotes (an argument, an
+// option, a display name) comes from the user: its control characters show as escapes, so that
+// none retitles or clears the terminal or breaks the line.
+int refuse(const QString& program, const QString& problem)
+{
+    printLine(stderr, Messages::visible(program + QStringLiteral(": ") + problem));
+    return 1;
 }
 
 // Why no window can open, or nothing when one can. Only the X11 platform is tried here, as
@@ -57,10 +67,8 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    if (!parser.parse(arguments)) {
-        printLine(stderr, program + QStringLiteral(": ") + parser.errorText());
-        return 1;
-    }
+    if (!parser.parse(arguments))
+        return refuse(program, parser.errorText());
     if (parser.isSet(help)) {
         // The usage line names the program as the user called it.
         QString text = parser.helpText();
@@ -73,14 +81,9 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
         printLine(stdout, program + QStringLiteral(" ") + QStringLiteral(PEGRAIL_VERSION));
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        printLine(stderr, program + QStringLiteral(": unexpected argument \"") + parser.positionalArguments().first()
-                      + QStringLiteral("\" (see --help)"));
-        return 1;
-    }
-    if (const std::optional<QString> problem = displayProblem()) {
-        printLine(stderr, program + QStringLiteral(": ") + *problem);
-        return 1;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(program, QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().first()));
+    if (const std::optional<QString> problem = displayProblem())
+        return refuse(program, *problem);
     return std::nullopt;
 }

@@ -94,6 +94,17 @@ void TestCommandLine::refusalsAreOneLineAndExitOne_data()
         QTest::addRow("%s, an argument", qPrintable(program))
             << program << QStringList{"file"} << QString()
             << program + ": unexpected argument \"file\" (see --help)\n";
+        // What a line quotes never retitles or clears the terminal, nor breaks the line.
+        QTest::addRow("%s, an argument of terminal controls", qPrintable(program))
+            << program << QStringList{"\x1b]0;x\a\x1b[2J"} << QString()
+            << program + ": unexpected argument \"\\x1B]0;x\\x07\\x1B[2J\" (see --help)\n";
+        QTest::addRow("%s, an argument of two lines", qPrintable(program))
+            << program << QStringList{"a\nb"} << QString()
+            << program + ": unexpected argument \"a\\nb\" (see --help)\n";
+        QTest::addRow("%s, an unknown option of terminal controls", qPrintable(program))
+            << program << QStringList{"--\x1b[2J"} << QString() << program + ": Unknown option '\\x1B[2J'.\n";
+        QTest::addRow("%s, a display name of two lines", qPrintable(program))
+            << program << QStringList() << "a\nb" << program + ": cannot open the display \"a\\nb\"\n";
     }
 }
 
