@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "application.h"
+#include "qtoptions.h"
 #include "visibletext.h"
 
 #include <QCommandLineParser>
@@ -33,13 +34,14 @@ int refuse(const QString& program, const QString& problem)
 }
 
 // Why no window can open, or nothing when one can. Only the X11 platform is tried here, as
-// the programs use it on every session; one chosen by the user is left to Qt.
-std::optional<QString> displayProblem()
+// the programs use it on every session; one chosen by the user (on the command line or in
+// QT_QPA_PLATFORM) is left to Qt. The display is the one Qt will open: -display's, else DISPLAY.
+std::optional<QString> displayProblem(const QtOptions& qt)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && platform != "xcb")
+    const QString platform = qt.platform.value_or(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
+    if (!platform.isEmpty() && platform.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb"))
         return std::nullopt;
-    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray display = qt.display && !qt.display->isEmpty() ? qt.display->toLocal8Bit() : qgetenv("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("no display to open a window on: DISPLAY is not set");
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
@@ -67,7 +69,13 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
                                      QStringLiteral("Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    if (!parser.parse(arguments))
+    // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours,
+    // where a single-dash word is one name ("-frobnicate"), never a run of one-letter options.
+    const QtOptions qt = takeQtOptions(arguments);
+    if (!qt.withoutValue.isEmpty())
+        return refuse(program, QStringLiteral("Missing value after '%1'.").arg(qt.withoutValue));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(qt.rest))
         return refuse(program, parser.errorText());
     if (parser.isSet(help)) {
         // The usage line names the program as the user called it.
@@ -83,7 +91,7 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(program, QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().first()));
-    if (const std::optional<QString> problem = displayProblem())
+    if (const std::optional<QString> problem = displayProblem(qt))
         return refuse(program, *problem);
     return std::nullopt;
 }
