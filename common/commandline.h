@@ -4,8 +4,9 @@
 #include <optional>
 
 // What both programs do with their command line before they open a window: --help and
-// --version print and end the program, with or without a display; an unknown option or a
-// missing display is said in one line on standard error and ends it with exit status 1.
+// --version print and end the program, with or without a display; the options every Qt program
+// takes are left for QApplication; an unknown option or a missing display is said in one line
+// on standard error and ends it with exit status 1.
 //
 // Returns the exit status when the program is to end here, nothing when it is to start.
 // description is the one line that --help prints under the usage.

@@ -79,25 +79,75 @@ QPixmap themeIcon(const QString& name, qreal dpr)
     return iconPixmap(QIcon::fromTheme(name), dpr);
 }
 
+QPixmap pictureOrNothing(const QString& path, qreal dpr)
+{
+    try {
+        return pictureIcon16(path, dpr);
+    } catch (const PictureError&) {
+        return {};
+    }
+}
+
+// The extensions of icon pictures, in the order the icon theme rules try them.
+const QStringList& iconExtensions()
+{
+    static const QStringList extensions{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("xpm")};
+    return extensions;
+}
+
+// Where pictures that belong to no theme lie: the pixmaps folder of each system data folder,
+// and /usr/share/pixmaps in any case.
+QStringList pixmapsFolders()
+{
+    QByteArray dataFolders = qgetenv("XDG_DATA_DIRS");
+    if (dataFolders.isEmpty())
+        dataFolders = "/usr/local/share:/usr/share";
+    QStringList folders;
+    for (const QByteArray& folder : dataFolders.split(':')) {
+        // The base directory rules: a relative path is ignored.
+        if (folder.startsWith('/'))
+            folders.append(QDir::cleanPath(QFile::decodeName(folder) + QStringLiteral("/pixmaps")));
+    }
+    folders.append(QStringLiteral("/usr/share/pixmaps"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+// The last step of the icon theme rules, when no theme has the icon: a picture of the name in
+// a pixmaps folder (an old program's "xterm-color_48x48.xpm").
+QPixmap unthemedIcon(const QString& name, qreal dpr)
+{
+    // A name, never a path: it must not lead out of the folder.
+    if (name.contains(QLatin1Char('/')))
+        return {};
+    for (const QString& folder : pixmapsFolders()) {
+        for (const QString& extension : iconExtensions()) {
+            const QString picture = folder + QLatin1Char('/') + name + QLatin1Char('.') + extension;
+            if (!QFileInfo::exists(picture))
+                continue;
+            const QPixmap pixmap = pictureOrNothing(picture, dpr);
+            if (!pixmap.isNull())
+                return pixmap;
+        }
+    }
+    return {};
+}
+
 // A theme name or a picture path, as a desktop entry's Icon holds it.
 QPixmap namedIcon(const QString& name, qreal dpr)
 {
     if (name.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(name)) {
-        try {
-            return pictureIcon16(name, dpr);
-        } catch (const PictureError&) {
-            return {};
-        }
-    }
+    if (QDir::isAbsolutePath(name))
+        return pictureOrNothing(name, dpr);
+    // Old entries name the picture file of an icon ("app.png"); the icon is its base name.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const QString iconName = iconExtensions().contains(suffix) ? name.chopped(suffix.size() + 1) : name;
     QPixmap pixmap = themeIcon(name, dpr);
-    if (pixmap.isNull()) {
-        // Old entries name the picture file of a theme icon ("app.png").
-        const QString suffix = QFileInfo(name).suffix().toLower();
-        if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("xpm"))
-            pixmap = themeIcon(name.chopped(suffix.size() + 1), dpr);
-    }
+    if (pixmap.isNull() && iconName != name)
+        pixmap = themeIcon(iconName, dpr);
+    if (pixmap.isNull())
+        pixmap = unthemedIcon(iconName, dpr);
     return pixmap;
 }
 

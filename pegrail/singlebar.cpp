@@ -24,11 +24,27 @@ namespace {
 constexpr int ConnectTries = 100;
 constexpr useconds_t ConnectPause = 50000;
 
+// The names in the runtime folder: "pegrail-<32 hex digits of the settings file's hash>" with
+// ".socket" or ".lock".
+constexpr qsizetype KeyLength = 32;
+constexpr char SocketSuffix[] = ".socket";
+
 bool ownPrivateFolder(const QByteArray& folder)
 {
     struct stat info {};
     return ::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
         && (info.st_mode & 0077) == 0;
+}
+
+QByteArray socketPathIn(const QByteArray& folder, const QByteArray& key)
+{
+    return folder + "/pegrail-" + key + SocketSuffix;
+}
+
+// Whether a socket can be named in the folder: its address holds a path of 107 bytes at most.
+bool holdsSocketNames(const QByteArray& folder)
+{
+    return socketPathIn(folder, QByteArray(KeyLength, '0')).size() < qsizetype(sizeof(sockaddr_un::sun_path));
 }
 
 // The settings file's own name, the same for every path that leads to it.
@@ -61,7 +77,7 @@ bool connectTo(const QByteArray& socketPath)
 QByteArray SingleBar::runtimeFolder()
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && ownPrivateFolder(runtime))
+    if (runtime.startsWith('/') && holdsSocketNames(runtime) && ownPrivateFolder(runtime))
         return runtime;
     const QByteArray temporary = "/tmp/pegrail-" + QByteArray::number(::getuid());
     if (::mkdir(temporary.constData(), 0700) != 0 && errno != EEXIST)
@@ -72,12 +88,11 @@ QByteArray SingleBar::runtimeFolder()
 QByteArray SingleBar::socketPathFor(const QString& settingsPath)
 {
     const QByteArray folder = runtimeFolder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !holdsSocketNames(folder))
         return {};
     const QByteArray key
-        = QCryptographicHash::hash(canonicalName(settingsPath), QCryptographicHash::Sha256).toHex().left(32);
-    const QByteArray socketPath = folder + "/pegrail-" + key + ".socket";
-    return socketPath.size() < qsizetype(sizeof(sockaddr_un::sun_path)) ? socketPath : QByteArray();
+        = QCryptographicHash::hash(canonicalName(settingsPath), QCryptographicHash::Sha256).toHex().left(KeyLength);
+    return socketPathIn(folder, key);
 }
 
 SingleBar::SingleBar(const QString& settingsPath, QObject* parent)
@@ -86,7 +101,7 @@ SingleBar::SingleBar(const QString& settingsPath, QObject* parent)
     const QByteArray socketPath = socketPathFor(settingsPath);
     if (socketPath.isEmpty())
         return; // nowhere private to meet: every start is a bar of its own
-    const QByteArray lockPath = socketPath.left(socketPath.size() - qsizetype(qstrlen(".socket"))) + ".lock";
+    const QByteArray lockPath = socketPath.chopped(qsizetype(qstrlen(SocketSuffix))) + ".lock";
     lockFd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lockFd_ < 0)
         return;

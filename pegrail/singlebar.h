@@ -21,8 +21,9 @@ public:
     // A bar runs on the file already and was asked to come back: this start ends.
     bool handedOver() const { return handedOver_; }
 
-    // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is the user's own,
-    // otherwise a folder of the user's own in the temporary folder.
+    // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is the user's own and its
+    // path short enough for a socket's address, otherwise a folder of the user's own in the
+    // temporary folder.
     static QByteArray runtimeFolder();
     // Where the bar on settingsPath listens, in that folder; empty when there is none.
     static QByteArray socketPathFor(const QString& settingsPath);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 #include "commandline.h"
+#include "firstpaint.h"
 #include "sleepwindow.h"
 
 int main(int argc, char** argv)
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
 
     Application app(argc, argv);
     SleepWindow window;
+    quitAfterFirstPaintWhenAsked(&window);
     window.showCentred();
     QApplication::exec();
     return 0;

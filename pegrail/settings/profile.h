@@ -12,7 +12,8 @@
 // given. Section and key names match without regard to ASCII case and surrounding blanks.
 // Every read sees the file as it is now; nothing is cached. Only regular files are read or
 // replaced: a folder, a device or a pipe at the path is never opened for reading its content
-// and never renamed over.
+// and never renamed over. Nor is a path that is not absolute ever read or written: it would name
+// a file under whatever folder the program was started in.
 namespace Profile {
 
 // A capacity that takes the whole value (paths are never cut).

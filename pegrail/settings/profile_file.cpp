@@ -38,16 +38,24 @@ QString typeReason(mode_t mode)
 
 const QString Utf16Reason = QStringLiteral("it is saved as UTF-16 text; save it as UTF-8 to use it");
 
+// A relative path would name a file under whatever folder the program was started in.
+const QString RelativeReason = QStringLiteral("it is not an absolute path");
+
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
     throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
 }
 
-// Opens a file for reading when it is a regular file. Never blocks: a pipe without a writer
-// would hold the open, a device would be read without end. Returns -1 with errno set, or with
-// errno 0 and notRegular set to the reason.
+// Opens a file for reading when it is a regular file at an absolute path. Never blocks: a pipe
+// without a writer would hold the open, a device would be read without end. Returns -1 with
+// errno set, or with errno 0 and notRegular set to the reason.
 int openRegular(const QByteArray& name, QString& notRegular)
 {
+    if (!name.startsWith('/')) {
+        notRegular = RelativeReason;
+        errno = 0;
+        return -1;
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
@@ -262,6 +270,8 @@ void write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
 
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
 {
+    if (!fileNameBytes(path).startsWith('/'))
+        fail(path, RelativeReason);
     const QByteArray target = replacedFile(fileNameBytes(path));
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);

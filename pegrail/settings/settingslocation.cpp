@@ -32,6 +32,22 @@ void makeFolders(const QString& path)
     }
 }
 
+bool isAbsolute(const QString& path)
+{
+    return path.startsWith(QLatin1Char('/'));
+}
+
+// The user's home folder as the base directory rules' implementations find it: $HOME, else the
+// password database's. A relative or empty one is none: it would name a folder under whatever
+// folder the bar was started in.
+QString homeFolder(const SettingsPlaces& places)
+{
+    if (isAbsolute(places.home))
+        return places.home;
+    const QString account = places.accountHome ? places.accountHome() : QString();
+    return isAbsolute(account) ? account : QString();
+}
+
 } // namespace
 
 SettingsPlaces SettingsPlaces::ofThisUser()
@@ -39,10 +55,10 @@ SettingsPlaces SettingsPlaces::ofThisUser()
     SettingsPlaces places;
     places.configHome = fileNameText(qgetenv("XDG_CONFIG_HOME"));
     places.home = fileNameText(qgetenv("HOME"));
-    if (places.home.isEmpty()) {
-        if (const passwd* user = ::getpwuid(::getuid()))
-            places.home = fileNameText(user->pw_dir);
-    }
+    places.accountHome = [] {
+        const passwd* user = ::getpwuid(::getuid());
+        return user ? fileNameText(user->pw_dir) : QString();
+    };
     places.folderWritable = userMayWriteFolder;
     return places;
 }
@@ -69,8 +85,12 @@ QString chooseSettingsPath(const QString& programPath, const SettingsPlaces& pla
 
     // The base directory rules: a relative or empty $XDG_CONFIG_HOME is ignored.
     QString config = places.configHome;
-    if (!config.startsWith(QLatin1Char('/')))
-        config = places.home + QStringLiteral("/.config");
+    if (!isAbsolute(config)) {
+        const QString home = homeFolder(places);
+        if (home.isEmpty())
+            return QLatin1String(HomelessSettingsPath);
+        config = home + QStringLiteral("/.config");
+    }
     const QString folder = config + QStringLiteral("/pegrail");
     makeFolders(folder);
     return folder + QStringLiteral("/pegrail.INI");

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Both programs' command line, run as a user runs them: --help and --version with or without a
-// display, an unknown option, and no display at all.
+// display, an unknown option, no display at all, and the options that every Qt program takes.
 #include "testmain.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,11 +28,16 @@ QProcessEnvironment withoutDisplay()
     return environment;
 }
 
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+QString builtProgram(const QString& program)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + program;
+}
+
+Run runFile(const QString& programPath, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, arguments);
+    process.start(programPath, arguments);
     Run result;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -43,6 +51,11 @@ Run run(const QString& program, const QStringList& arguments, const QProcessEnvi
     return result;
 }
 
+Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    return runFile(builtProgram(program), arguments, environment);
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -52,6 +65,8 @@ private Q_SLOTS:
     void helpAndVersionNeedNoDisplay();
     void refusalsAreOneLineAndExitOne_data();
     void refusalsAreOneLineAndExitOne();
+    void qtsOwnOptionsStartOnThePlatformGiven_data();
+    void qtsOwnOptionsStartOnThePlatformGiven();
 };
 
 void TestCommandLine::helpAndVersionNeedNoDisplay_data()
@@ -94,6 +109,27 @@ void TestCommandLine::refusalsAreOneLineAndExitOne_data()
         QTest::addRow("%s, an argument", qPrintable(program))
             << program << QStringList{"file"} << QString()
             << program + ": unexpected argument \"file\" (see --help)\n";
+        // What a line quotes never retitles or clears the terminal, nor breaks the line.
+        QTest::addRow("%s, an argument of terminal controls", qPrintable(program))
+            << program << QStringList{"\x1b]0;x\a\x1b[2J"} << QString()
+            << program + ": unexpected argument \"\\x1B]0;x\\x07\\x1B[2J\" (see --help)\n";
+        QTest::addRow("%s, an argument of two lines", qPrintable(program))
+            << program << QStringList{"a\nb"} << QString()
+            << program + ": unexpected argument \"a\\nb\" (see --help)\n";
+        QTest::addRow("%s, an unknown option of terminal controls", qPrintable(program))
+            << program << QStringList{"--\x1b[2J"} << QString() << program + ": Unknown option '\\x1B[2J'.\n";
+        QTest::addRow("%s, a display name of two lines", qPrintable(program))
+            << program << QStringList() << "a\nb" << program + ": cannot open the display \"a\\nb\"\n";
+        // Qt's own options are left to Qt; the display check tries the display Qt will open.
+        QTest::addRow("%s, -display", qPrintable(program))
+            << program << QStringList{"-display", ":4711"} << QString() << program + ": cannot open the display \":4711\"\n";
+        QTest::addRow("%s, --display over DISPLAY", qPrintable(program))
+            << program << QStringList{"--display", ":4712"} << ":4711" << program + ": cannot open the display \":4712\"\n";
+        QTest::addRow("%s, Qt's options beside an unknown one", qPrintable(program))
+            << program << QStringList{"-style", "Fusion", "-reverse", "-frobnicate"} << QString()
+            << program + ": Unknown option 'frobnicate'.\n";
+        QTest::addRow("%s, a Qt option without its value", qPrintable(program))
+            << program << QStringList{"-platform"} << QString() << program + ": Missing value after '-platform'.\n";
     }
 }
 
@@ -112,6 +148,36 @@ void TestCommandLine::refusalsAreOneLineAndExitOne()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, expected);
     QCOMPARE(result.out, QString());
+}
+
+void TestCommandLine::qtsOwnOptionsStartOnThePlatformGiven_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
+        QTest::addRow("%s -platform offscreen", qPrintable(program)) << program << QStringList{"-platform", "offscreen"};
+        QTest::addRow("%s, two dashes and more of Qt's options", qPrintable(program))
+            << program
+            << QStringList{"--platform", "offscreen", "-style", "Fusion", "--reverse", "-qwindowtitle", "Title",
+                           "-stylesheet=none.qss", "-fn", "Sans", "-nograb", "-name", "rail"};
+    }
+}
+
+void TestCommandLine::qtsOwnOptionsStartOnThePlatformGiven()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    // A copy of the program in a folder of the test's own, where the bar keeps its settings.
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(program);
+    QVERIFY(QFile::copy(builtProgram(program), copy));
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("PEGRAIL_QUIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    const Run result = runFile(copy, arguments, environment);
+    QCOMPARE(result.status, QProcess::NormalExit);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    // No display, yet the window was shown and painted: the moment of its first paint.
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\n$")).match(result.out).hasMatch(), qPrintable(result.out));
 }
 
 PEGRAIL_TEST_MAIN(TestCommandLine)

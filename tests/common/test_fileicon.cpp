@@ -23,13 +23,18 @@ QImage filled(QSize size, QColor colour)
     return image;
 }
 
-QByteArray pngOf(const QImage& image)
+QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray pngOf(const QImage& image)
+{
+    return encoded(image, "PNG");
 }
 
 void appendLittleEndian(QByteArray& bytes, quint32 value, int size)
@@ -103,6 +108,14 @@ void TestFileIcon::initTestCase()
 {
     // A theme icon of our own, and a desktop entry that runs one of our programs.
     qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+    // A data folder of the system's whose pixmaps folder holds pictures of no theme.
+    const QByteArray systemData = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? QByteArray("/usr/local/share:/usr/share")
+                                                                               : qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(path(QStringLiteral("shared"))) + ':' + systemData);
+    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-yellow_48x48.xpm")), encoded(filled(QSize(48, 48), Qt::yellow), "XPM"));
+    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-magenta.png")), pngOf(filled(QSize(32, 32), Qt::magenta)));
+    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-cyan.svg")),
+              "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><rect width='48' height='48' fill='#00ffff'/></svg>");
     writeFile(path(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-blue.png")),
               pngOf(filled(QSize(16, 16), Qt::blue)));
     writeFile(path(QStringLiteral("red.png")), pngOf(filled(QSize(16, 16), Qt::red)));
@@ -121,6 +134,10 @@ void TestFileIcon::desktopEntryShowsItsIcon_data()
     QTest::newRow("theme name") << QByteArray("pegrail-test-blue") << QColor(Qt::blue);
     QTest::newRow("theme name with suffix") << QByteArray("pegrail-test-blue.png") << QColor(Qt::blue);
     QTest::newRow("absolute path") << QFile::encodeName(path(QStringLiteral("red.png"))) << QColor(Qt::red);
+    // In no theme, only in a pixmaps folder of a data folder, as many programs install theirs.
+    QTest::newRow("pixmaps XPM") << QByteArray("pegrail-test-yellow_48x48") << QColor(Qt::yellow);
+    QTest::newRow("pixmaps PNG") << QByteArray("pegrail-test-magenta") << QColor(Qt::magenta);
+    QTest::newRow("pixmaps SVG") << QByteArray("pegrail-test-cyan") << QColor(Qt::cyan);
 }
 
 void TestFileIcon::desktopEntryShowsItsIcon()

@@ -17,6 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
+
+#include <filesystem>
+
+#include <unistd.h>
 
 using namespace BarDriver;
 
@@ -25,14 +30,78 @@ namespace {
 const QString DefaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
 
 // Saves the content as an editor does: a new file renamed over the old one.
-void saveAsEditor(const TempSettings& temp, const QByteArray& content)
+void saveAsEditor(const QString& settingsPath, const QByteArray& content)
 {
-    const QString fresh = temp.settingsPath() + QStringLiteral(".new");
+    const QString fresh = settingsPath + QStringLiteral(".new");
     QFile file(fresh);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
     file.close();
-    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(temp.settingsPath()).constData()) == 0);
+    QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(settingsPath).constData()) == 0);
+}
+
+enum class Saving { InPlace, AsAnEditor };
+// What restore, sync and dotfile tools do to the settings folder behind the running bar.
+enum class FolderFate { Kept, MovedAwayAndCopiedBack, DeletedAndMadeAnew };
+
+void save(Saving saving, const QString& settingsPath, const QByteArray& content)
+{
+    if (saving == Saving::AsAnEditor)
+        saveAsEditor(settingsPath, content);
+    else
+        writeFile(settingsPath, content);
+}
+
+// The first half of what befalls the folder: it goes.
+void takeAway(FolderFate fate, const QString& folder)
+{
+    const QString old = folder + QStringLiteral(".old");
+    switch (fate) {
+    case FolderFate::Kept:
+        return;
+    case FolderFate::MovedAwayAndCopiedBack:
+        std::filesystem::remove_all(QFile::encodeName(old).toStdString());
+        QVERIFY(::rename(QFile::encodeName(folder).constData(), QFile::encodeName(old).constData()) == 0);
+        return;
+    case FolderFate::DeletedAndMadeAnew:
+        std::filesystem::remove_all(QFile::encodeName(folder).toStdString());
+        return;
+    }
+}
+
+// The second half: it comes back, as a copy of what went or made anew with a settings file of
+// the given content.
+void putBack(FolderFate fate, const QString& folder, const QByteArray& anew)
+{
+    switch (fate) {
+    case FolderFate::Kept:
+        return;
+    case FolderFate::MovedAwayAndCopiedBack:
+        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), folder + QStringLiteral(".old"), folder}), 0);
+        return;
+    case FolderFate::DeletedAndMadeAnew:
+        writeFile(folder + QStringLiteral("/pegrail.INI"), anew);
+        return;
+    }
+}
+
+// How many inotify watches this process holds, over all its inotify instances.
+int inotifyWatches()
+{
+    int watches = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const ssize_t length = ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), target, sizeof target - 1);
+        if (length <= 0 || QByteArray(target, length) != "anon_inode:inotify")
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            watches += line.startsWith("inotify wd:") ? 1 : 0;
+    }
+    return watches;
 }
 
 QString redPicture(const TempSettings& temp)
@@ -58,13 +127,34 @@ struct Shown {
     }
 };
 
+// A bar whose settings file lies in a folder of its own, "<temp>/config", so that the folder
+// itself can be moved, copied, deleted and made anew behind it.
+struct ShownInItsFolder {
+    TempSettings temp;
+    DialogDriver driver;
+    QString folder = temp.filePath(QStringLiteral("config"));
+    QString settingsPath = folder + QStringLiteral("/pegrail.INI");
+    std::unique_ptr<Bar> bar;
+    explicit ShownInItsFolder(const QByteArray& settings)
+    {
+        writeFile(settingsPath, settings);
+        bar = std::make_unique<Bar>(settingsPath, folder + QStringLiteral("/pegrail"));
+        bar->showBar();
+        QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Saving)
+Q_DECLARE_METATYPE(FolderFate)
 
 class TestFollowSettings : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void facesColoursAndStackingFollowAnEditorsSave();
-    void aChangeWrittenInPlaceIsSeen();
+    void twoChangesInARowAreSeen_data();
+    void twoChangesInARowAreSeen();
     void aFileBehindASymbolicLinkIsFollowed();
     void theBarsOwnLookStaysUntilTheFileSaysOtherwise();
     void aBadValueIsReportedOnce();
@@ -81,7 +171,7 @@ void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
     const QByteArray edited = "[BUTTON_2]\n1=" + QFile::encodeName(program) + "\n[POS]\nTop=20\nLeft=30\n[ICON]\n3="
         + QFile::encodeName(red) + "\n[HINT]\n3=Red tools\n[COLOR]\nButtons=clNavy\nTable=clYellow\n"
         + "[SINGLE_COLOR]\n4=clLime\n[FORM_STYLE]\nStayOnTop=YES\n";
-    saveAsEditor(t.temp, edited);
+    saveAsEditor(t.temp.settingsPath(), edited);
 
     QTRY_COMPARE(hintOf(t.bar->button(2)), program);
     QCOMPARE(hintOf(t.bar->button(3)), QStringLiteral("Red tools"));
@@ -93,7 +183,7 @@ void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
     QVERIFY(t.bar->isVisible());
 
     // Taken away again: the defaults come back.
-    saveAsEditor(t.temp, "[POS]\nTop=20\nLeft=30\n");
+    saveAsEditor(t.temp.settingsPath(), "[POS]\nTop=20\nLeft=30\n");
     QTRY_COMPARE(hintOf(t.bar->button(3)), DefaultHint);
     QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
     QCOMPARE(t.bar->button(1)->color(), QApplication::palette().color(QPalette::Button));
@@ -103,16 +193,51 @@ void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
     QVERIFY(t.driver.seen().isEmpty());
 }
 
-void TestFollowSettings::aChangeWrittenInPlaceIsSeen()
+void TestFollowSettings::twoChangesInARowAreSeen_data()
 {
-    Shown t("[POS]\nTop=20\nLeft=30\n");
+    QTest::addColumn<FolderFate>("fate");
+    QTest::addColumn<Saving>("saving");
+    QTest::newRow("written in place") << FolderFate::Kept << Saving::InPlace;
+    QTest::newRow("saved as an editor saves") << FolderFate::Kept << Saving::AsAnEditor;
+    QTest::newRow("the folder moved away and a copy put in its place")
+        << FolderFate::MovedAwayAndCopiedBack << Saving::AsAnEditor;
+    QTest::newRow("the folder deleted and made anew with a new file") << FolderFate::DeletedAndMadeAnew << Saving::AsAnEditor;
+}
+
+void TestFollowSettings::twoChangesInARowAreSeen()
+{
+    QFETCH(FolderFate, fate);
+    QFETCH(Saving, saving);
+    ShownInItsFolder t("[POS]\nTop=20\nLeft=30\n[BUTTON_8]\n1=/opt/before\n");
     const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
+    QCOMPARE(hintOf(t.bar->button(8)), QStringLiteral("/opt/before"));
+    // The folder goes, and the bar sees the file gone; then it comes back, and the bar sees that.
+    const QByteArray anew = "[POS]\nTop=20\nLeft=30\n[BUTTON_8]\n1=/opt/anew\n";
+    takeAway(fate, t.folder);
+    if (fate != FolderFate::Kept)
+        QTRY_COMPARE(hintOf(t.bar->button(8)), DefaultHint);
+    putBack(fate, t.folder, anew);
+    const QString back = fate == FolderFate::DeletedAndMadeAnew ? QStringLiteral("/opt/anew") : QStringLiteral("/opt/before");
+    QTRY_COMPARE(hintOf(t.bar->button(8)), back);
+
     // Twice, in the same file: the second change is seen as well as the first.
-    t.temp.setContent("[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=" + QFile::encodeName(program) + "\n");
+    save(saving, t.settingsPath, "[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=" + QFile::encodeName(program) + "\n");
     QTRY_COMPARE(hintOf(t.bar->button(9)), program);
-    t.temp.setContent("[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=\n[COLOR]\nButtons=clRed\n");
+    save(saving, t.settingsPath, "[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=\n[COLOR]\nButtons=clRed\n");
     QTRY_COMPARE(hintOf(t.bar->button(9)), DefaultHint);
     QTRY_COMPARE(t.bar->button(9)->color(), QColor(Qt::red));
+
+    // However often all that happens, the bar watches no more than it did.
+    const int watches = inotifyWatches();
+    QVERIFY(watches > 0);
+    for (int round = 1; round <= 20; ++round) {
+        takeAway(fate, t.folder);
+        putBack(fate, t.folder, anew);
+        save(saving, t.settingsPath, "[BUTTON_7]\n1=/opt/round-" + QByteArray::number(round) + "\n");
+    }
+    QTRY_COMPARE(hintOf(t.bar->button(7)), QStringLiteral("/opt/round-20"));
+    QCOMPARE(inotifyWatches(), watches);
+    QVERIFY(t.driver.seen().isEmpty());
 }
 
 void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
@@ -126,7 +251,7 @@ void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
     DialogDriver driver;
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
-    saveAsEditor(elsewhere, "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
+    saveAsEditor(elsewhere.settingsPath(), "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
                                 + "\n[HINT]\n6=Linked\n");
     QTRY_COMPARE(hintOf(bar.button(6)), QStringLiteral("Linked"));
     QVERIFY(QFileInfo(temp.settingsPath()).isSymLink());

@@ -3,11 +3,14 @@
 // user's configuration folder for an installed copy (one whose folder holds the install marker).
 #include "settingslocation.h"
 #include "filenames.h"
+#include "settings.h"
 #include "pathparts.h"
 #include "testfiles.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -22,10 +25,20 @@ private Q_SLOTS:
 };
 
 enum class Writable { No, Yes, AskTheSystem };
+
+// Every path under folder, as bytes show it.
+QStringList everythingIn(const QString& folder)
+{
+    QStringList paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(fileNameBytes(folder).toStdString()))
+        paths.append(fileNameText(QByteArray::fromStdString(entry.path().string())));
+    paths.sort();
+    return paths;
+}
 Q_DECLARE_METATYPE(Writable)
 
 // In every text "@" stands for a fresh temporary folder holding a folder "app", a regular file
-// "file" and a home folder "home".
+// "file" and home folders "home" and "account"; it is the current folder.
 void TestSettingsLocation::choosesThePath_data()
 {
     QTest::addColumn<QString>("program");
@@ -33,36 +46,46 @@ void TestSettingsLocation::choosesThePath_data()
     QTest::addColumn<bool>("fileBeside");
     QTest::addColumn<Writable>("writable");
     QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("home");        // $HOME
+    QTest::addColumn<QString>("accountHome"); // the password database's home folder
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("a file beside the program is kept in a folder the user cannot write")
-        << "@/app/pegrail" << false << true << Writable::No << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << true << Writable::No << "@/cfg" << "@/home" << "@/account" << "@/app/pegrail.INI";
     QTest::newRow("a writable folder keeps a new file beside the program")
-        << "@/app/pegrail" << false << false << Writable::Yes << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::Yes << "@/cfg" << "@/home" << "@/account" << "@/app/pegrail.INI";
     QTest::newRow("a folder the user cannot write sends it to XDG_CONFIG_HOME")
-        << "@/app/pegrail" << false << false << Writable::No << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "@/cfg" << "@/home" << "@/account" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("XDG_CONFIG_HOME unset means ~/.config")
-        << "@/app/pegrail" << false << false << Writable::No << "" << "@/home/.config/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "" << "@/home" << "@/account" << "@/home/.config/pegrail/pegrail.INI";
     QTest::newRow("a relative XDG_CONFIG_HOME is ignored")
-        << "@/app/pegrail" << false << false << Writable::No << "cfg" << "@/home/.config/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << "cfg" << "@/home" << "@/account" << "@/home/.config/pegrail/pegrail.INI";
+    // The base directory rules: a relative or empty $HOME is ignored as well, for the home
+    // folder of the password database; with neither, nothing lies under the current folder.
+    QTest::newRow("a relative HOME gives way to the password database's")
+        << "@/app/pegrail" << false << false << Writable::No << "" << "home" << "@/account" << "@/account/.config/pegrail/pegrail.INI";
+    QTest::newRow("an empty HOME gives way to the password database's")
+        << "@/app/pegrail" << false << false << Writable::No << "" << "" << "@/account" << "@/account/.config/pegrail/pegrail.INI";
+    QTest::newRow("no absolute home folder at all")
+        << "@/app/pegrail" << false << false << Writable::No << "cfg" << "home" << "account" << "~/.config/pegrail/pegrail.INI";
     // As root every real folder is writable; a folder under a regular file is not, for anyone.
     QTest::newRow("the system's answer: no folder under a regular file")
-        << "@/file/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+        << "@/file/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/home" << "@/account" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("the system's answer: a folder of the user's own")
-        << "@/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/app/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/home" << "@/account" << "@/app/pegrail.INI";
     // An installed copy: what root, who may write the install prefix, sees.
     QTest::newRow("an installed copy in a writable folder uses XDG_CONFIG_HOME")
-        << "@/app/pegrail" << true << false << Writable::Yes << "@/cfg" << "@/cfg/pegrail/pegrail.INI";
+        << "@/app/pegrail" << true << false << Writable::Yes << "@/cfg" << "@/home" << "@/account" << "@/cfg/pegrail/pegrail.INI";
     QTest::newRow("an installed copy leaves a file beside it alone")
-        << "@/app/pegrail" << true << true << Writable::Yes << "" << "@/home/.config/pegrail/pegrail.INI";
+        << "@/app/pegrail" << true << true << Writable::Yes << "" << "@/home" << "@/account" << "@/home/.config/pegrail/pegrail.INI";
     // File names are bytes: a folder named in Latin-1 ("caf\xe9") names that folder.
     const QString latin1 = fileNameText("@/caf\xe9");
     QTest::newRow("a file beside the program in a folder whose name is not UTF-8")
-        << latin1 + "/pegrail" << false << true << Writable::No << "@/cfg" << latin1 + "/pegrail.INI";
+        << latin1 + "/pegrail" << false << true << Writable::No << "@/cfg" << "@/home" << "@/account" << latin1 + "/pegrail.INI";
     QTest::newRow("the system's answer: a folder whose name is not UTF-8")
-        << latin1 + "/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << latin1 + "/pegrail.INI";
+        << latin1 + "/pegrail" << false << false << Writable::AskTheSystem << "@/cfg" << "@/home" << "@/account" << latin1 + "/pegrail.INI";
     QTest::newRow("an XDG_CONFIG_HOME whose name is not UTF-8")
-        << "@/app/pegrail" << false << false << Writable::No << latin1 << latin1 + "/pegrail/pegrail.INI";
+        << "@/app/pegrail" << false << false << Writable::No << latin1 << "@/home" << "@/account" << latin1 + "/pegrail/pegrail.INI";
 }
 
 void TestSettingsLocation::choosesThePath()
@@ -72,6 +95,8 @@ void TestSettingsLocation::choosesThePath()
     QFETCH(bool, fileBeside);
     QFETCH(Writable, writable);
     QFETCH(QString, configHome);
+    QFETCH(QString, home);
+    QFETCH(QString, accountHome);
     QFETCH(QString, expected);
 
     QTemporaryDir root;
@@ -79,9 +104,13 @@ void TestSettingsLocation::choosesThePath()
     // Removed by its bytes: Qt's own removal cannot name the folder that is not UTF-8.
     const auto removeRoot = qScopeGuard([&] { std::filesystem::remove_all(fileNameBytes(root.path()).toStdString()); });
     const auto at = [&](QString text) { return text.replace(QLatin1Char('@'), root.path()); };
-    for (const char* folder : {"/app", "/home", "/caf\xe9"})
+    for (const char* folder : {"/app", "/home", "/account", "/caf\xe9"})
         QCOMPARE(::mkdir(fileNameBytes(root.path()) + folder, 0755), 0);
     writeFile(at(QStringLiteral("@/file")), {});
+    // Whatever a relative path names lands in the temporary folder.
+    const QString currentFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(currentFolder); });
     if (fileBeside)
         writeFile(folderOf(at(program)) + QStringLiteral("pegrail.INI"), {});
     if (installed)
@@ -89,14 +118,29 @@ void TestSettingsLocation::choosesThePath()
 
     SettingsPlaces places;
     places.configHome = at(configHome);
-    places.home = at(QStringLiteral("@/home"));
+    places.home = at(home);
+    places.accountHome = [&] { return at(accountHome); };
     if (writable == Writable::AskTheSystem)
         places.folderWritable = userMayWriteFolder;
     else
         places.folderWritable = [writable](const QString&) { return writable == Writable::Yes; };
 
+    const QStringList before = everythingIn(root.path());
     const QString path = chooseSettingsPath(at(program), places);
     QCOMPARE(path, at(expected));
+    if (!path.startsWith(QLatin1Char('/'))) {
+        // No folder for it: the first write says so, naming the file, and nothing is made.
+        QCOMPARE(Profile::problemWith(path), QStringLiteral("it is not an absolute path"));
+        try {
+            SettingsFile(path).seed();
+            QFAIL("the settings file was written");
+        } catch (const Profile::WriteError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Cannot write the settings file \"%1\": it is not an absolute path").arg(path));
+        }
+        QCOMPARE(everythingIn(root.path()), before);
+        return;
+    }
     // A configuration folder is made, private to the user, ready for the first start's seeding.
     struct stat folder {};
     QCOMPARE(::stat(fileNameBytes(folderOf(path)).constData(), &folder), 0);

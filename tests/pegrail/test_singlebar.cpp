@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 class TestSingleBar : public QObject {
@@ -22,7 +23,8 @@ private Q_SLOTS:
     void anotherFileHasABarOfItsOwn();
     void aCrashedBarDoesNotBlockTheNextStart();
     void theNextStartClaimsTheFileOnceTheBarEnds();
-    void anUnsafeRuntimeFolderIsNotUsed();
+    void aRuntimeFolderThatCannotServeIsNotUsed_data();
+    void aRuntimeFolderThatCannotServeIsNotUsed();
 
 private:
     QString settings(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
@@ -92,16 +94,35 @@ void TestSingleBar::theNextStartClaimsTheFileOnceTheBarEnds()
     }
 }
 
-void TestSingleBar::anUnsafeRuntimeFolderIsNotUsed()
+void TestSingleBar::aRuntimeFolderThatCannotServeIsNotUsed_data()
 {
-    // Readable by others: the bar meets its later starts in a folder of its own instead.
-    QVERIFY(::chmod(QFile::encodeName(runtime_.path()).constData(), 0755) == 0);
+    QTest::addColumn<QString>("subfolder"); // of the runtime folder, empty for itself
+    QTest::addColumn<int>("mode");
+    QTest::newRow("readable by others") << QString() << 0755;
+    // A socket's address holds 108 bytes: no socket can be named in there.
+    QTest::newRow("too long a path for a socket") << QString(90, QLatin1Char('r')) << 0700;
+}
+
+void TestSingleBar::aRuntimeFolderThatCannotServeIsNotUsed()
+{
+    QFETCH(QString, subfolder);
+    QFETCH(int, mode);
+    const QByteArray runtime = QFile::encodeName(subfolder.isEmpty() ? runtime_.path() : runtime_.filePath(subfolder));
+    QVERIFY(::mkdir(runtime.constData(), 0700) == 0 || errno == EEXIST);
+    QVERIFY(::chmod(runtime.constData(), mode_t(mode)) == 0);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+
+    // The bar meets its later starts in a folder of its own instead.
     const QByteArray folder = SingleBar::runtimeFolder();
-    QVERIFY(folder != QFile::encodeName(runtime_.path()));
+    QVERIFY(folder != runtime);
     struct stat info {};
     QCOMPARE(::stat(folder.constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0700);
     QCOMPARE(info.st_uid, ::getuid());
+    SingleBar first(settings("pegrail.INI"));
+    QVERIFY(!first.handedOver());
+    SingleBar second(settings("pegrail.INI"));
+    QVERIFY(second.handedOver());
 }
 
 PEGRAIL_TEST_MAIN(TestSingleBar)
