@@ -63,6 +63,24 @@ bool holdsClientWindow(xcb_connection_t* connection, xcb_window_t window, int de
     return found;
 }
 
+// Whether a client message is a request to the window manager, which a client sends to the root.
+bool isWindowManagerRequest(xcb_atom_t type)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
+    static const std::array<xcb_atom_t, 10> requests = [connection] {
+        std::array<xcb_atom_t, 10> atoms{};
+        const char* names[] = {"WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE", "_NET_ACTIVE_WINDOW", "_NET_RESTACK_WINDOW",
+                               "_NET_WM_STATE", "_NET_WM_MOVERESIZE", "_NET_MOVERESIZE_WINDOW", "_NET_CLOSE_WINDOW",
+                               "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_DESKTOP"};
+        for (size_t i = 0; i < atoms.size(); ++i)
+            atoms[i] = internAtom(connection, names[i]);
+        return atoms;
+    }();
+    return std::find(requests.begin(), requests.end(), type) != requests.end();
+}
+
 } // namespace
 
 bool onX11()
@@ -199,9 +217,16 @@ void StackingGuard::raiseGuarded()
 
 bool StackingGuard::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
-    if (!guarded_ || !guarded_->handle() || eventType != "xcb_generic_event_t")
+    if (!watchingRoot_ || eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    // Listening to the root's children, the program hears the requests its own windows send the
+    // window manager there too (a minimised taskbar entry's change of state, a raise): they are
+    // the window manager's, and no window of the program answers them.
+    if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE)
+        return isWindowManagerRequest(reinterpret_cast<const xcb_client_message_event_t*>(event)->type);
+    if (!guarded_ || !guarded_->handle())
+        return false;
     const xcb_window_t own = xcb_window_t(guarded_->winId());
     xcb_window_t parent = XCB_WINDOW_NONE;
     xcb_window_t changed = XCB_WINDOW_NONE;
