@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "translations.h"
 
 #include "messages.h"
 #include "pathparts.h"
@@ -48,7 +49,7 @@ void showCurrentError()
     } catch (const std::exception& error) {
         Messages::showError(QString::fromUtf8(error.what()));
     } catch (...) {
-        Messages::showError(QStringLiteral("An unexpected error occurred"));
+        Messages::showError(QCoreApplication::translate("Application", "An unexpected error occurred"));
     }
 }
 
@@ -69,6 +70,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     applicationTitle();
+    installTranslations();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

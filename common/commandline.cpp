@@ -3,9 +3,11 @@
 
 #include "application.h"
 #include "qtoptions.h"
+#include "translations.h"
 #include "visibletext.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <xcb/xcb.h>
@@ -18,19 +20,22 @@
 
 namespace {
 
-void printLine(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fputc('\n', stream);
-}
+// What the command line decides: to start the program, or to end it with a status after a
+// text on standard output or standard error.
+struct Decision {
+    std::optional<int> status;
+    QString output;
+    QString error;
+};
+
+Decision ending(int status, const QString& output) { return {status, output, {}}; }
 
 // A refusal is one line on standard error, and exit status 1. What it quotes (an argument, an
 // option, a display name) comes from the user: its control characters show as escapes, so that
 // none retitles or clears the terminal or breaks the line.
-int refuse(const QString& program, const QString& problem)
+Decision refusal(const QString& program, const QString& problem)
 {
-    printLine(stderr, Messages::visible(program + QStringLiteral(": ") + problem));
-    return 1;
+    return {1, {}, Messages::visible(program + QStringLiteral(": ") + problem) + QLatin1Char('\n')};
 }
 
 // Why no window can open, or nothing when one can. Only the X11 platform is tried here, as
@@ -43,13 +48,50 @@ std::optional<QString> displayProblem(const QtOptions& qt)
         return std::nullopt;
     const QByteArray display = qt.display && !qt.display->isEmpty() ? qt.display->toLocal8Bit() : qgetenv("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("no display to open a window on: DISPLAY is not set");
+        return QCoreApplication::translate("CommandLine", "no display to open a window on: DISPLAY is not set");
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed)
-        return QStringLiteral("cannot open the display \"%1\"").arg(QString::fromLocal8Bit(display));
+        return QCoreApplication::translate("CommandLine", "cannot open the display \"%1\"").arg(QString::fromLocal8Bit(display));
     return std::nullopt;
+}
+
+Decision decide(const QStringList& arguments, const char* description)
+{
+    const QString program = applicationTitleFor(arguments.value(0));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", description));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("CommandLine", "Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours,
+    // where a single-dash word is one name ("-frobnicate"), never a run of one-letter options.
+    const QtOptions qt = takeQtOptions(arguments);
+    if (!qt.withoutValue.isEmpty())
+        return refusal(program, QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(qt.withoutValue));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    if (!parser.parse(qt.rest))
+        return refusal(program, parser.errorText());
+    if (parser.isSet(help)) {
+        // The usage line names the program as the user called it.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), program);
+        text.replace(arguments.value(0), program);
+        return ending(0, text);
+    }
+    if (parser.isSet(version))
+        return ending(0, program + QStringLiteral(" ") + QStringLiteral(PEGRAIL_VERSION) + QLatin1Char('\n'));
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(program, QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see --help)")
+                                    .arg(parser.positionalArguments().first()));
+    if (const std::optional<QString> problem = displayProblem(qt))
+        return refusal(program, *problem);
+    return {};
 }
 
 } // namespace
@@ -59,39 +101,16 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString program = applicationTitleFor(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(description));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
-    // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours,
-    // where a single-dash word is one name ("-frobnicate"), never a run of one-letter options.
-    const QtOptions qt = takeQtOptions(arguments);
-    if (!qt.withoutValue.isEmpty())
-        return refuse(program, QStringLiteral("Missing value after '%1'.").arg(qt.withoutValue));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(qt.rest))
-        return refuse(program, parser.errorText());
-    if (parser.isSet(help)) {
-        // The usage line names the program as the user called it.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), program);
-        text.replace(QStringLiteral("Usage: ") + arguments.value(0), QStringLiteral("Usage: ") + program);
-        std::fputs(text.toLocal8Bit().constData(), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        printLine(stdout, program + QStringLiteral(" ") + QStringLiteral(PEGRAIL_VERSION));
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse(program, QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().first()));
-    if (const std::optional<QString> problem = displayProblem(qt))
-        return refuse(program, *problem);
-    return std::nullopt;
+    // Most starts have nothing to say: they are decided without any translation loaded. One that
+    // speaks is decided again in the user's language, with an application object of the moment,
+    // which needs no display.
+    if (!decide(arguments, description).status)
+        return std::nullopt;
+    int count = argc;
+    const QCoreApplication words(count, argv);
+    installTranslations();
+    const Decision decision = decide(arguments, description);
+    std::fputs(decision.output.toLocal8Bit().constData(), stdout);
+    std::fputs(decision.error.toLocal8Bit().constData(), stderr);
+    return decision.status;
 }

@@ -256,17 +256,17 @@ QString whyNotAPictureFile(const QString& path)
 {
     // The system would read the name only up to the NUL, and load another picture.
     if (path.contains(QChar(0)))
-        return QStringLiteral("the name holds a NUL byte, which no file name can hold");
+        return QCoreApplication::translate("FileIcon", "the name holds a NUL byte, which no file name can hold");
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
         if (errno == ENAMETOOLONG)
-            return QStringLiteral("the path is too long");
+            return QCoreApplication::translate("FileIcon", "the path is too long");
         return QString::fromLocal8Bit(std::strerror(errno));
     }
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("FileIcon", "it is a folder");
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("FileIcon", "it is not a regular file");
     return {};
 }
 
@@ -340,7 +340,7 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     // Only a regular file is read: a pipe would block the reader for good.
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
+        throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
     QImageReader reader(path);
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
@@ -351,6 +351,7 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     }
     const QImage image = reader.read();
     if (image.isNull())
-        throw PictureError(QStringLiteral("Cannot load the picture \"%1\": %2").arg(Messages::visible(path), Messages::visible(reader.errorString())));
+        throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
+                               .arg(Messages::visible(path), Messages::visible(reader.errorString())));
     return squareIcon(image, dpr);
 }

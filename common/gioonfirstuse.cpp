@@ -8,6 +8,8 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
+#include <QCoreApplication>
+
 #include <dlfcn.h>
 
 #include <cstring>
@@ -22,7 +24,9 @@ void* gioLibrary()
         // Global, so that modules GIO loads itself (its extension points) find its symbols.
         void* handle = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
         if (!handle)
-            throw std::runtime_error("The desktop's file library (GIO) cannot be loaded: " + std::string(dlerror()));
+            throw std::runtime_error(QCoreApplication::translate("Opener", "The desktop's file library (GIO) cannot be loaded: %1")
+                                         .arg(QString::fromLocal8Bit(dlerror()))
+                                         .toStdString());
         return handle;
     }();
     return library;
@@ -33,7 +37,8 @@ Function* realFunction(const char* name)
 {
     void* address = dlsym(gioLibrary(), name);
     if (!address)
-        throw std::runtime_error("The desktop's file library (GIO) lacks " + std::string(name));
+        throw std::runtime_error(
+        QCoreApplication::translate("Opener", "The desktop's file library (GIO) lacks %1").arg(QString::fromLatin1(name)).toStdString());
     Function* function = nullptr;
     static_assert(sizeof function == sizeof address);
     std::memcpy(&function, &address, sizeof function);

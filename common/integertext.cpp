@@ -3,6 +3,8 @@
 
 #include "visibletext.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 ConversionError::ConversionError(const QString& message)
@@ -10,11 +12,14 @@ ConversionError::ConversionError(const QString& message)
 {
 }
 
+ConversionError notAnInteger(const QString& text)
+{
+    return ConversionError(QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(Messages::visible(text)));
+}
+
 int integerFromText(const QString& text)
 {
-    const auto fail = [&]() -> int {
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));
-    };
+    const auto fail = [&]() -> int { throw notAnInteger(text); };
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {

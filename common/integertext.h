@@ -14,3 +14,6 @@ public:
 // A decimal integer with an optional sign that fits 32 bits; anything else raises
 // ConversionError "'<text>' is not a valid integer value".
 int integerFromText(const QString& text);
+
+// The error for a text that is not a number: "'<text>' is not a valid integer value".
+ConversionError notAnInteger(const QString& text);

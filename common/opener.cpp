@@ -49,15 +49,13 @@ public:
     GError** out() { return &error_; }
     QString message() const
     {
-        return error_ ? QString::fromUtf8(error_->message) : QStringLiteral("Unknown error");
+        return error_ ? QString::fromUtf8(error_->message) : QCoreApplication::translate("Opener", "Unknown error");
     }
 
 private:
     GError* error_ = nullptr;
 };
 
-const QString NoApplication = QStringLiteral("No application is registered for this kind of file");
-const QString NulInName = QStringLiteral("The name holds a NUL byte, which no file name can hold");
 
 // Raised inside this file only; openFile turns it into the one error box.
 struct OpenFailure {
@@ -132,7 +130,7 @@ void launchDefaultForType(const QByteArray& contentType, const QString& absolute
 {
     GObjectPtr<GAppInfo> application(g_app_info_get_default_for_type(contentType.constData(), FALSE));
     if (!application)
-        throw OpenFailure{NoApplication};
+        throw OpenFailure{QCoreApplication::translate("Opener", "No application is registered for this kind of file")};
     launchWith(application.get(), uriFor(absolutePath), workingDirectory);
 }
 
@@ -180,7 +178,7 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
 
     GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(path.constData()));
     if (!entry)
-        throw OpenFailure{QStringLiteral("The desktop entry is not valid, or its program is not installed")};
+        throw OpenFailure{QCoreApplication::translate("Opener", "The desktop entry is not valid, or its program is not installed")};
     launchWith(G_APP_INFO(entry.get()), {}, workingDirectory);
 }
 
@@ -201,8 +199,8 @@ QString whyMissing(const QString& file)
 {
     struct stat info {};
     if (!file.isEmpty() && !statOf(file, info) && errno == ENAMETOOLONG)
-        return QStringLiteral("The path is too long");
-    return QStringLiteral("The file does not exist");
+        return QCoreApplication::translate("Opener", "The path is too long");
+    return QCoreApplication::translate("Opener", "The file does not exist");
 }
 
 // A working folder that is not given, or does not exist, leaves the caller's own.
@@ -218,7 +216,7 @@ QString effectiveWorkingDirectory(const QString& workingDirectory)
 void refuseNul(const QString& file)
 {
     if (file.contains(QChar(0)))
-        throw OpenFailure{NulInName};
+        throw OpenFailure{QCoreApplication::translate("Opener", "The name holds a NUL byte, which no file name can hold")};
 }
 
 void openAny(const QString& file, const QString& parameters, const QString& workingDirectory)
@@ -251,7 +249,7 @@ void openAny(const QString& file, const QString& parameters, const QString& work
 
 QString failureText(const QString& file, const OpenFailure& failure)
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(Messages::visible(file), Messages::visible(failure.reason));
+    return QCoreApplication::translate("Opener", "Cannot open \"%1\": %2").arg(Messages::visible(file), Messages::visible(failure.reason));
 }
 
 void reportFailure(const QString& file, const OpenFailure& failure)

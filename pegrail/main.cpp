@@ -13,7 +13,7 @@
 int main(int argc, char** argv)
 {
     if (const std::optional<int> exitStatus = handleCommandLine(
-            argc, argv, "A launcher bar: ten buttons that each open up to six programs or documents."))
+            argc, argv, QT_TRANSLATE_NOOP("CommandLine", "A launcher bar: ten buttons that each open up to six programs or documents.")))
         return *exitStatus;
 
     // A Wayland client cannot place its own window, and the bar must: ask for X11 (XWayland)

@@ -2,14 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, testing and using the programs need.
 # Usage: scripts/install-deps.sh [--desktop] [--wm NAME]
-#   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager, screenshots,
-#               the accessibility bus)
+#   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager to drag from)
 #   --wm NAME   adds a window manager that the desktop suite can run under (fluxbox, icewm, i3, ...)
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6svg6 libglib2.0-dev libxcb1-dev
+  # the translations: Qt's Linguist tools to build them, and Qt's own texts in every language
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libbenchmark-dev libx11-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
   # the desktop suite: an X server, input, window facts, a session bus, and the window
@@ -19,15 +20,15 @@ packages=(
   kwin-wayland xwayland weston
   # two monitors on one screen (xrandr), a terminal to type in and to cover the hidden bar
   x11-xserver-utils xterm
-  # what the bar shows on the screen, read back (import)
-  imagemagick
+  # what the bar shows on the screen, read back (import), and what a screen reader gets of it
+  imagemagick at-spi2-core python3-pyatspi
   # the test of the installed layout: the menu entry's and the AppStream metadata's checks,
   # and the Debian package built by debhelper and checked by lintian
   desktop-file-utils appstream dpkg-dev debhelper lintian
 )
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --desktop) packages+=(pcmanfm at-spi2-core python3-pyatspi) ;;
+    --desktop) packages+=(pcmanfm) ;;
     --wm)
       case "${2:?--wm takes a window manager}" in
         kwin) packages+=(kwin-x11) ;;

@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     if (const std::optional<int> exitStatus = handleCommandLine(
-            argc, argv, "Opens one chosen program, with parameters, after a delay in whole minutes."))
+            argc, argv, QT_TRANSLATE_NOOP("CommandLine", "Opens one chosen program, with parameters, after a delay in whole minutes.")))
         return *exitStatus;
 
     // A Wayland client cannot place its own window, and sleep hides by placing it: ask for

@@ -10,9 +10,17 @@
 
 namespace {
 
-constexpr char ProgramsName[] = "Programs";
-constexpr char ProgramsFilter[] = "Programs (*)";
-constexpr char AllFilesFilter[] = "All Files (*)";
+// The filters' names: with the patterns hidden, the dialog names the chosen one without its
+// pattern.
+QString programsName()
+{
+    return ProgramChooser::tr("Programs");
+}
+
+QString programsFilter()
+{
+    return programsName() + QStringLiteral(" (*)");
+}
 
 } // namespace
 
@@ -20,24 +28,22 @@ ProgramChooser::ProgramChooser(QWidget* window)
     : QObject(window)
     , window_(window)
     // Qt's own dialog, so that it can list only the files the user may run.
-    , dialog_(new QFileDialog(window, QStringLiteral("Open a Program to put to Sleep"), QDir::homePath()))
+    , dialog_(new QFileDialog(window, tr("Open a Program to put to Sleep"), QDir::homePath()))
 {
     dialog_->setObjectName(QStringLiteral("OpenDialog1"));
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     dialog_->setOption(QFileDialog::HideNameFilterDetails);
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);
     dialog_->setFileMode(QFileDialog::ExistingFile);
-    dialog_->setNameFilters({QString::fromLatin1(ProgramsFilter), QString::fromLatin1(AllFilesFilter)});
+    dialog_->setNameFilters({programsFilter(), tr("All Files") + QStringLiteral(" (*)")});
     // QDir's permission filters drop files that have a permission not asked for, so the
     // programs are picked out by a filter of our own.
     auto* filter = new ProgramFilter(dialog_);
     dialog_->setProxyModel(filter);
-    // With the patterns hidden, the dialog names the chosen filter without its pattern.
     connect(dialog_, &QFileDialog::filterSelected, filter, [filter](const QString& nameFilter) {
-        filter->setProgramsOnly(nameFilter == QLatin1String(ProgramsName)
-                                || nameFilter == QLatin1String(ProgramsFilter));
+        filter->setProgramsOnly(nameFilter == programsName() || nameFilter == programsFilter());
     });
-    dialog_->selectNameFilter(QString::fromLatin1(ProgramsFilter));
+    dialog_->selectNameFilter(programsFilter());
     filter->setProgramsOnly(true);
 }
 

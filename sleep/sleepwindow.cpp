@@ -80,28 +80,27 @@ QLabel* picture(QWidget* parent, const QString& name, const QRect& geometry, con
 
 QString SleepWindow::minutesRangeText()
 {
-    return QStringLiteral("The time must be a whole number of minutes from 0 to %1.").arg(MaxMinutes);
+    return tr("The time must be a whole number of minutes from 0 to %1.").arg(MaxMinutes);
 }
 
 QString SleepWindow::helpText()
 {
-    return QStringLiteral(
-        "Sleep Help\n"
-        "\n"
-        "1. Sleep opens the selected program at the time entered.\n"
-        "2. The time is in minutes: 60 is one hour, 120 two hours, 180 three hours.\n"
-        "\n"
-        "3. Some programs take parameters (such as a slash or dash option or a question mark); "
-        "enter those the program needs in the Parameters box.\n"
-        "\n"
-        "4. Clicking \"Put to Sleep\" hides Sleep out of the way.\n"
-        "\n"
-        "5. When the program wakes up (is opened), Sleep closes; if Sleep is closed before that, "
-        "the program will not be opened.\n"
-        "\n"
-        "6. Touching the left side of the screen unhides Sleep.\n"
-        "\n"
-        "7. Clicking the right side of Sleep hides it out of the way.");
+    return tr("Sleep Help\n"
+              "\n"
+              "1. Sleep opens the selected program at the time entered.\n"
+              "2. The time is in minutes: 60 is one hour, 120 two hours, 180 three hours.\n"
+              "\n"
+              "3. Some programs take parameters (such as a slash or dash option or a question mark); "
+              "enter those the program needs in the Parameters box.\n"
+              "\n"
+              "4. Clicking \"Put to Sleep\" hides Sleep out of the way.\n"
+              "\n"
+              "5. When the program wakes up (is opened), Sleep closes; if Sleep is closed before that, "
+              "the program will not be opened.\n"
+              "\n"
+              "6. Touching the left side of the screen unhides Sleep.\n"
+              "\n"
+              "7. Clicking the right side of Sleep hides it out of the way.");
 }
 
 SleepWindow::SleepWindow(QWidget* parent)
@@ -109,7 +108,7 @@ SleepWindow::SleepWindow(QWidget* parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Sleep"));
+    setWindowTitle(tr("Sleep"));
     setWindowIcon(SleepArt::windowIcon());
     setFixedSize(ClientWidth, ClientHeight);
     setBackgroundRole(QPalette::Button);
@@ -143,27 +142,27 @@ void SleepWindow::createControls()
     bevel->setGeometry(15, 16, 393, 201);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    label(this, QStringLiteral("Label1"), {64, 32}, QStringLiteral("Select a Program to Put to Sleep:"), bold,
+    label(this, QStringLiteral("Label1"), {64, 32}, tr("Select a Program to Put to Sleep:"), bold,
           277 - 2);
-    auto* selectButton = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, QStringLiteral("Select..."),
-                                QStringLiteral("Select a Program"));
+    auto* selectButton = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, tr("Select..."),
+                                tr("Select a Program"));
     connect(selectButton, &QPushButton::clicked, this, [this] { runGuarded([this] { selectProgram(); }); });
 
     auto* timeLabel
-        = label(this, QStringLiteral("Label2"), {69, 69}, QStringLiteral("Enter the Time to sleep:"), bold, 207 - 2);
+        = label(this, QStringLiteral("Label2"), {69, 69}, tr("Enter the Time to sleep:"), bold, 207 - 2);
     minutesEdit_ = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
-    auto* minutesLabel = label(this, QStringLiteral("Label5"), {278, 69}, QStringLiteral("in minutes."), bold, 407);
+    auto* minutesLabel = label(this, QStringLiteral("Label5"), {278, 69}, tr("in minutes."), bold, 407);
 
     auto* parametersLabel = label(this, QStringLiteral("Label3"), {48, 100},
-                                  QStringLiteral("Enter the Parameters if any:"), bold, 207 - 2);
+                                  tr("Enter the Parameters if any:"), bold, 207 - 2);
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
     // A screen reader names each field by its label, and tells the unit of the minutes.
     timeLabel->setBuddy(minutesEdit_);
     minutesEdit_->setAccessibleDescription(minutesLabel->text());
     parametersLabel->setBuddy(parametersEdit_);
 
-    auto* putButton = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, QStringLiteral("Put to Sleep"),
-                             QStringLiteral("Click Here to Put the Program to sleep"));
+    auto* putButton = button(this, QStringLiteral("Put"), {172, 136, 75, 25}, tr("Put to Sleep"),
+                             tr("Click Here to Put the Program to sleep"));
     connect(putButton, &QPushButton::clicked, this, [this] { runGuarded([this] { putToSleep(); }); });
 
     picture(this, QStringLiteral("Image1"), {29, 171, 32, 32}, SleepArt::programIcon(dpr));
@@ -173,25 +172,25 @@ void SleepWindow::createControls()
     banner->setGeometry(92, 173, 203, 33);
     banner->setPixmap(SleepArt::banner(dpr));
     banner->setCursor(Qt::PointingHandCursor);
-    banner->setToolTip(QStringLiteral("Varnel Home Page"));
+    banner->setToolTip(tr("Varnel Home Page"));
     banner->setAccessibleName(banner->toolTip());
     connect(banner, &ImageControl::clicked, this, [this] { runGuarded([this] { openHomePage(); }); });
 
     QFont large = boldFont(font(), 18);
     large.setItalic(true);
-    label(this, QStringLiteral("Label4"), {316, 173}, QStringLiteral("Sleep"), large, 407);
+    label(this, QStringLiteral("Label4"), {316, 173}, tr("Sleep"), large, 407);
 
     picture(this, QStringLiteral("Image3"), {24, 232, 63, 29}, SleepArt::decorationSmall(dpr));
     picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
 
     const QFont buttonFont = boldFont(font(), 10);
-    auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, QStringLiteral("Close"),
-                               QStringLiteral("Close"));
+    auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, tr("Close"),
+                               tr("Close"));
     closeButton->setFont(buttonFont);
     closeButton->setIcon(SleepArt::closeGlyph(dpr));
     connect(closeButton, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
-    auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, QStringLiteral("Help"),
-                              QStringLiteral("Help"));
+    auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, tr("Help"),
+                              tr("Help"));
     helpButton->setFont(buttonFont);
     helpButton->setIcon(SleepArt::helpGlyph(dpr));
     connect(helpButton, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });
@@ -201,7 +200,7 @@ void SleepWindow::createControls()
     hideStrip_->setObjectName(QStringLiteral("Image5"));
     hideStrip_->setGeometry(407, -1, 17, 274);
     hideStrip_->setCursor(Qt::PointingHandCursor);
-    hideStrip_->setToolTip(QStringLiteral("Click to Hide"));
+    hideStrip_->setToolTip(tr("Click to Hide"));
     hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });

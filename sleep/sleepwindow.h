@@ -34,10 +34,6 @@ public:
     // sliver of it stays on the screen at its left edge to be touched.
     static constexpr int HiddenSliver = 6;
 
-    static constexpr char NoProgramText[] = "You have to select a program to put to sleep.";
-    static constexpr char NoTimeText[] = "You have to enter the time you want the program to sleep.";
-    static constexpr char CloseQuestion[] = "Are you sure you want to Close Sleep?";
-    static constexpr char CloseCaption[] = "Close Sleep?";
     static QString minutesRangeText();
     static QString helpText();
 

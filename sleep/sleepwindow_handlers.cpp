@@ -25,11 +25,11 @@ void SleepWindow::selectProgram()
 void SleepWindow::putToSleep()
 {
     if (selectedFile_.isEmpty()) {
-        Messages::showMessage(QString::fromLatin1(NoProgramText));
+        Messages::showMessage(tr("You have to select a program to put to sleep."));
         return;
     }
     if (minutesEdit_->text().isEmpty()) {
-        Messages::showMessage(QString::fromLatin1(NoTimeText));
+        Messages::showMessage(tr("You have to enter the time you want the program to sleep."));
         minutesEdit_->setFocus();
         return;
     }
@@ -64,7 +64,7 @@ void SleepWindow::closeEvent(QCloseEvent* event)
 
 void SleepWindow::askToClose()
 {
-    if (Messages::askYesNo(QString::fromLatin1(CloseQuestion), QString::fromLatin1(CloseCaption)) == Messages::Answer::Yes)
+    if (Messages::askYesNo(tr("Are you sure you want to Close Sleep?"), tr("Close Sleep?")) == Messages::Answer::Yes)
         close();
 }
 

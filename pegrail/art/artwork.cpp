@@ -4,6 +4,7 @@
 #include "canvas.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -237,7 +238,8 @@ QPixmap banner(qreal dpr)
     page.setItalic(true);
     painter.setFont(page);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(120, 2, 76, 29), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("home page"));
+    painter.drawText(QRectF(120, 2, 76, 29), Qt::AlignRight | Qt::AlignVCenter,
+                     QCoreApplication::translate("Artwork", "home page"));
     return pixmap;
 }
 

@@ -85,10 +85,10 @@ void Bar::createControls()
     positionIcon_ = picture(this, "Image11", QRect(6, 5, 16, 16));
     positionIcon_->setPixmap(Artwork::positionIcon(dpr));
     positionIcon_->setCursor(Qt::PointingHandCursor);
-    positionIcon_->setSpokenName(QStringLiteral("Move or hide the bar"));
+    positionIcon_->setSpokenName(tr("Move or hide the bar"));
     // Where a caption bar would be: the form's caption tells what the icon is for.
-    positionIcon_->setAccessibleDescription(QStringLiteral("Click Here to Position the Window..."));
-    setHint(positionIcon_, QStringLiteral("Position"));
+    positionIcon_->setAccessibleDescription(tr("Click Here to Position the Window..."));
+    setHint(positionIcon_, tr("Position"));
 
     // Made in the order Tab goes: the buttons from left to right, then the exit icon.
     for (int b = 1; b <= ButtonCount; ++b)
@@ -99,13 +99,13 @@ void Bar::createControls()
     exitIcon_->setGeometry(269, 5, 16, 16);
     exitIcon_->setPicture(Artwork::exitIcon(dpr));
     exitIcon_->setCursor(Qt::PointingHandCursor);
-    exitIcon_->setSpokenName(QStringLiteral("Exit"));
-    setHint(exitIcon_, QStringLiteral("Exit"));
+    exitIcon_->setSpokenName(tr("Exit"));
+    setHint(exitIcon_, tr("Exit"));
 
     // Only its 4 by 27 strip at the bar's right edge lies inside the bar; its hint shows once
     // the mouse has moved over it.
     hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
-    hideStrip_->setSpokenName(QStringLiteral("Hide the bar"));
+    hideStrip_->setSpokenName(tr("Hide the bar"));
 
     // The program list lies over the whole bar while it is shown.
     programList_ = new ProgramList(this, *settings_);
@@ -114,7 +114,7 @@ void Bar::createControls()
 void Bar::wireParts()
 {
     placement_ = new BarPlacement(this, *settings_, [this] { destroy(); });
-    new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_}, placement_);
+    auto* keyboard = new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_}, placement_);
     drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
     commands_ = std::make_unique<BarCommands>(this, programPath_);
     colorCommands_ = std::make_unique<ColorCommands>(this, *settings_);
@@ -139,7 +139,7 @@ void Bar::wireParts()
     connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
         runGuarded([this, global] { placement_->touchHideStrip(global); });
         if (hintOf(hideStrip_).isEmpty())
-            setHint(hideStrip_, QStringLiteral("Click to Hide"));
+            setHint(hideStrip_, tr("Click to Hide"));
     });
 
     for (BarButton* shown : buttons_) {
@@ -150,6 +150,17 @@ void Bar::wireParts()
     }
     connect(programList_, &ProgramList::keyboardReturned, this,
             [this](int b) { button(b)->setFocus(Qt::OtherFocusReason); });
+    // The keyboard's way to put a file on a button: chosen in a dialog, stored as a drop.
+    connect(keyboard, &BarKeyboard::fileForButtonRequested, this, [this](int b) {
+        runGuarded([this, b] {
+            const QString file = commands_->chooseFileForButton(b);
+            if (!file.isEmpty())
+                drop_->assignFile(b, file);
+        });
+        // The keyboard goes back to the button, past the dialog and the message box.
+        activateWindow();
+        button(b)->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 std::vector<MenuLine> Bar::menuLines()
@@ -157,38 +168,38 @@ std::vector<MenuLine> Bar::menuLines()
     using enum MenuLine::Acts;
     const auto preferences = [this] { return BarPreferences(*settings_); };
     return {
-        MenuLine::command("DeletePrograms1", "Delete Programs", OnButton,
+        MenuLine::command("DeletePrograms1", QT_TRANSLATE_NOOP("BarMenu", "Delete Programs"), OnButton,
                           [this](int b) { programList_->show(b, menu_->openedByKeyboard()); }),
         MenuLine::separator("N4"),
-        MenuLine::command("AlwaysonTop1", "Always on Top", OnBar,
+        MenuLine::command("AlwaysonTop1", QT_TRANSLATE_NOOP("BarMenu", "Always on Top"), OnBar,
                           [preferences](int) { preferences().setStaysOnTop(true); }),
-        MenuLine::command("ShowNormal1", "Show Normal", OnBar,
+        MenuLine::command("ShowNormal1", QT_TRANSLATE_NOOP("BarMenu", "Show Normal"), OnBar,
                           [preferences](int) { preferences().setStaysOnTop(false); }),
         MenuLine::separator("N1"),
-        MenuLine::command("Edit1", "Edit", OnBar, [this](int) { commands_->editSettings(settings_->path()); }),
-        MenuLine::command("Sleep1", "Sleep", OnBar, [this](int) { commands_->startSleep(); }),
+        MenuLine::command("Edit1", QT_TRANSLATE_NOOP("BarMenu", "Edit"), OnBar, [this](int) { commands_->editSettings(settings_->path()); }),
+        MenuLine::command("Sleep1", QT_TRANSLATE_NOOP("BarMenu", "Sleep"), OnBar, [this](int) { commands_->startSleep(); }),
         MenuLine::separator("N5"),
-        MenuLine::command("About1", "About", OnBar, [this](int) { commands_->showAbout(); }),
-        MenuLine::command("Help1", "Help", OnBar, [this](int) { commands_->showHelp(); }),
+        MenuLine::command("About1", QT_TRANSLATE_NOOP("BarMenu", "About"), OnBar, [this](int) { commands_->showAbout(); }),
+        MenuLine::command("Help1", QT_TRANSLATE_NOOP("BarMenu", "Help"), OnBar, [this](int) { commands_->showHelp(); }),
         MenuLine::separator("N2"),
         MenuLine::submenu(
-            "Properties1", "Properties...",
+            "Properties1", QT_TRANSLATE_NOOP("BarMenu", "Properties..."),
             {
-                MenuLine::command("ButtonColor1", "Button Color All", OnBar,
+                MenuLine::command("ButtonColor1", QT_TRANSLATE_NOOP("BarMenu", "Button Color All"), OnBar,
                                   [this](int) { colorCommands_->colorAllButtons(); }),
-                MenuLine::command("SingleButtonColor1", "Single Button Color", OnButton,
+                MenuLine::command("SingleButtonColor1", QT_TRANSLATE_NOOP("BarMenu", "Single Button Color"), OnButton,
                                   [this](int b) { colorCommands_->colorSingleButton(b); }),
-                MenuLine::command("TableColor1", "Table Color", OnBar, [this](int) { colorCommands_->colorTable(); }),
-                MenuLine::command("DefaultColor1", "Default Color", OnBar,
+                MenuLine::command("TableColor1", QT_TRANSLATE_NOOP("BarMenu", "Table Color"), OnBar, [this](int) { colorCommands_->colorTable(); }),
+                MenuLine::command("DefaultColor1", QT_TRANSLATE_NOOP("BarMenu", "Default Color"), OnBar,
                                   [this](int) { colorCommands_->restoreDefaultColors(); }),
                 MenuLine::separator("N6"),
-                MenuLine::command("GroupIcon1", "Group Icon", OnButton,
+                MenuLine::command("GroupIcon1", QT_TRANSLATE_NOOP("BarMenu", "Group Icon"), OnButton,
                                   [this](int b) { groupIconCommands_->chooseGroupIcon(b); }),
-                MenuLine::command("DeleteGroupIcon1", "Delete Group Icon", OnButton,
+                MenuLine::command("DeleteGroupIcon1", QT_TRANSLATE_NOOP("BarMenu", "Delete Group Icon"), OnButton,
                                   [this](int b) { groupIconCommands_->deleteGroupIcon(b); }),
             }),
         MenuLine::separator("N3"),
-        MenuLine::command("Exit1", "Exit", OnBar, [this](int) { close(); }),
+        MenuLine::command("Exit1", QT_TRANSLATE_NOOP("BarMenu", "Exit"), OnBar, [this](int) { close(); }),
     };
 }
 
@@ -218,7 +229,7 @@ void Bar::reportUnreadableSettings()
     const QString problem = Profile::problemWith(settings_->path());
     unreadableAtStart_ = !problem.isEmpty();
     if (unreadableAtStart_)
-        Messages::showError(QStringLiteral("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
+        Messages::showError(tr("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
 }
 
 int Bar::buttonAt(QPoint position) const

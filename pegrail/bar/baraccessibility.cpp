@@ -6,6 +6,7 @@
 #include "iconbutton.h"
 #include "imagecontrol.h"
 
+#include <QKeySequence>
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -70,10 +71,12 @@ public:
 
     QStringList keyBindingsForAction(const QString& action) const override
     {
+        // The keys' names as the desktop writes them, in the user's language.
+        const auto named = [](QKeyCombination key) { return QKeySequence(key).toString(QKeySequence::NativeText); };
         if (action == pressAction())
-            return {QStringLiteral("Return"), QStringLiteral("Space")};
+            return {named(Qt::Key_Return), named(Qt::Key_Space)};
         if (action == showMenuAction() && barButton())
-            return {QStringLiteral("Menu"), QStringLiteral("Shift+F10")};
+            return {named(Qt::Key_Menu), named(Qt::SHIFT | Qt::Key_F10)};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 

@@ -82,6 +82,14 @@ bool BarKeyboard::buttonKey(IconButton* button, QKeyEvent* event)
         // Qt presses the button while Space is down and clicks it at the release; with a
         // modifier held, Space is no press.
         return modifiers != Qt::NoModifier;
+    case Qt::Key_Insert:
+    case Qt::Key_Plus:
+        if (auto* onBar = qobject_cast<BarButton*>(button); onBar && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                Q_EMIT fileForButtonRequested(onBar->number());
+            return true;
+        }
+        return false;
     case Qt::Key_Menu:
     case Qt::Key_F10:
         if (auto* withMenu = qobject_cast<BarButton*>(button);

@@ -15,8 +15,8 @@ class QKeyEvent;
 class QWidget;
 
 // The bar by keyboard, for every control of it, in one place: Return and Enter press the buttons
-// and the exit icon; the Menu key and Shift+F10 open a button's menu; Home, End and the arrow
-// keys move the focus; the position icon's arrow keys move the bar; the hide strip's Return and
+// and the exit icon; the Menu key and Shift+F10 open a button's menu; Insert or + asks for a
+// file to put on a button, as a drop would; Home, End and the arrow keys move the focus; the position icon's arrow keys move the bar; the hide strip's Return and
 // Space hide it. The focus mark shows once a key moved the focus (Tab is Qt's: it goes round
 // every control in the order they were made) and goes when a mouse button is pressed anywhere
 // on the bar.
@@ -32,6 +32,10 @@ public:
     };
 
     BarKeyboard(const Controls& controls, BarPlacement* placement);
+
+Q_SIGNALS:
+    // Insert or + on a button: the user wants to put a file on it.
+    void fileForButtonRequested(int button);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,14 +23,14 @@ void BarMenu::addLines(QMenu* menu, const std::vector<MenuLine>& lines)
             menu->addSeparator()->setObjectName(name);
             break;
         case MenuLine::Kind::Submenu: {
-            QMenu* submenu = menu->addMenu(QString::fromUtf8(line.caption));
+            QMenu* submenu = menu->addMenu(tr(line.caption));
             submenu->setObjectName(name);
             submenu->menuAction()->setObjectName(name);
             addLines(submenu, line.lines);
             break;
         }
         case MenuLine::Kind::Command: {
-            QAction* action = menu->addAction(QString::fromUtf8(line.caption));
+            QAction* action = menu->addAction(tr(line.caption));
             action->setObjectName(name);
             connect(action, &QAction::triggered, this, [this, line] { run(line); });
             break;

@@ -19,6 +19,7 @@ struct MenuLine {
 
     Kind kind = Kind::Command;
     const char* name = "";
+    // The caption's English text, translated in the context "BarMenu".
     const char* caption = "";
     Acts acts = Acts::OnBar;
     // The command, given the menu's button (1 to 10).

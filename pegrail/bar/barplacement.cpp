@@ -44,8 +44,8 @@ void BarPlacement::centreWhenOnNoScreen()
         return;
     const QPoint saved = bar_->pos();
     bar_->move(centredOnDesktop(bar_->size()));
-    Messages::showMessage(QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the bar "
-                                         "starts in the middle of the screen.")
+    Messages::showMessage(tr("The saved place of the bar (Left %1, Top %2) is on no screen: the bar "
+                             "starts in the middle of the screen.")
                               .arg(saved.x())
                               .arg(saved.y()));
     savePlace();

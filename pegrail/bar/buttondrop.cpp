@@ -106,15 +106,19 @@ void ButtonDrop::assignDroppedFile(const QString& fileName)
     if (b == 0)
         return;
     hoverFlags_[size_t(b - 1)] = 0;
+    assignFile(b, fileName);
+}
 
+void ButtonDrop::assignFile(int b, const QString& fileName)
+{
     const ButtonStore button(model_, b);
     // The new face is on the bar before the message box shows.
     const int p = button.storeDroppedFile(fileName);
     if (p > 0) {
-        Messages::showMessage(QStringLiteral("The Program was Setup in Position %1.").arg(p));
+        Messages::showMessage(tr("The Program was Setup in Position %1.").arg(p));
         if (p < PositionCount)
             return;
     }
     if (button.allPositionsHoldPrograms())
-        Messages::showMessage(QStringLiteral("All 6 Positions are Setup for this Button."));
+        Messages::showMessage(tr("All 6 Positions are Setup for this Button."));
 }

@@ -34,6 +34,8 @@ public:
 
     // Stores the dropped file for the marked button and says where it went.
     void assignDroppedFile(const QString& fileName);
+    // Stores a file for button b as a drop of it there would, and says where it went.
+    void assignFile(int b, const QString& fileName);
 
 private:
     void markButtonAt(QPoint position);

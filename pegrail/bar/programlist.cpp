@@ -119,8 +119,8 @@ void ProgramList::deleteChosenPosition()
         return;
 
     const int p = i;
-    const QString question = QStringLiteral("Are you sure you want to Delete the Program from Position %1?").arg(p);
-    if (Messages::askYesNo(question, QStringLiteral("Delete Program?")) == Messages::Answer::No)
+    const QString question = tr("Are you sure you want to Delete the Program from Position %1?").arg(p);
+    if (Messages::askYesNo(question, tr("Delete Program?")) == Messages::Answer::No)
         return; // the list stays up with the line picked
 
     // A write that fails raises: the error box tells why, and the list stays up as it was.

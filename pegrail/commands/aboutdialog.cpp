@@ -11,12 +11,6 @@
 
 namespace {
 
-constexpr char Notice[] = "\xC2\xA9 2024 the Pegrail developers";
-constexpr char Credits[] =
-    "Pegrail 10/6: ten buttons, six programs each.\n"
-    "Written with C++ and Qt; pictures drawn in code.\n"
-    "Thanks to everyone who tried it and told us what to mend.";
-
 QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place)
 {
     auto* control = new QLabel(text, parent);
@@ -32,7 +26,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(298, 213);
     // A small face, so that each label fits in front of the next one.
     QFont small = font();
@@ -47,14 +41,14 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* programIcon = DialogParts::picture(panel, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
     programIcon->setScaledContents(true);
-    label(panel, "ProductName", QStringLiteral("Product Name"), QPoint(88, 16));
-    label(panel, "Label1", QStringLiteral("Pegrail 10/6"), QPoint(168, 16));
-    label(panel, "Version", QStringLiteral("Version"), QPoint(88, 32));
+    label(panel, "ProductName", tr("Product Name"), QPoint(88, 16));
+    label(panel, "Label1", tr("Pegrail 10/6"), QPoint(168, 16));
+    label(panel, "Version", tr("Version"), QPoint(88, 32));
     label(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
     DialogParts::picture(panel, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
-    label(panel, "Copyright", QStringLiteral("Notice"), QPoint(8, 80));
-    label(panel, "Label3", QString::fromUtf8(Notice), QPoint(64, 80));
-    auto* commentsLabel = label(panel, "Comments", QStringLiteral("Comments"), QPoint(8, 104));
+    label(panel, "Copyright", tr("Notice"), QPoint(8, 80));
+    label(panel, "Label3", tr("\u00A9 2024 the Pegrail developers"), QPoint(64, 80));
+    auto* commentsLabel = label(panel, "Comments", tr("Comments"), QPoint(8, 104));
     commentsLabel->setWordWrap(true);
     commentsLabel->setGeometry(8, 104, 56, 49);
     QFont smaller = small;
@@ -73,7 +67,9 @@ AboutDialog::AboutDialog(QWidget* parent)
     QPalette face = memo->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     memo->setPalette(face);
-    memo->setPlainText(QString::fromLatin1(Credits));
+    memo->setPlainText(tr("Pegrail 10/6: ten buttons, six programs each.\n"
+                          "Written with C++ and Qt; pictures drawn in code.\n"
+                          "Thanks to everyone who tried it and told us what to mend."));
 
     DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(24, 177, 63, 29));
     DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(216, 174, 60, 35));

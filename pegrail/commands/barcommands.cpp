@@ -6,6 +6,9 @@
 #include "opener.h"
 #include "pathparts.h"
 
+#include <QDir>
+#include <QFileDialog>
+
 BarCommands::BarCommands(QWidget* dialogParent, QString programPath)
     : dialogParent_(dialogParent)
     , programPath_(std::move(programPath))
@@ -36,4 +39,23 @@ void BarCommands::showHelp()
     if (!helpDialog_)
         helpDialog_ = new HelpDialog(dialogParent_);
     helpDialog_->exec();
+}
+
+QString BarCommands::chooseFileForButton(int button)
+{
+    if (!fileDialog_) {
+        fileDialog_ = new QFileDialog(dialogParent_);
+        fileDialog_->setObjectName(QStringLiteral("ButtonFileDialog"));
+        fileDialog_->setOption(QFileDialog::DontUseNativeDialog);
+        fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        fileDialog_->setFileMode(QFileDialog::ExistingFile);
+        fileDialog_->setDirectory(QDir::homePath());
+        // Programs and documents alike: every file.
+        fileDialog_->setNameFilter(tr("Programs and Documents") + QStringLiteral(" (*)"));
+    }
+    fileDialog_->setWindowTitle(tr("Choose a Program or Document for Button %1").arg(button));
+    if (fileDialog_->exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = fileDialog_->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }

@@ -3,6 +3,7 @@
 
 #include "screenplace.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,7 +22,7 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const 
 
 QPushButton* okButton(QDialog* dialog, const char* name, const QRect& geometry)
 {
-    auto* button = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* button = new QPushButton(QCoreApplication::translate("DialogParts", "OK"), dialog);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);

@@ -27,9 +27,10 @@ QStringList pictureFilters()
         oneByOne.append(QStringLiteral("%1 (%2)").arg(suffix.toUpper(), pattern));
     }
     QStringList filters;
-    filters.append(QStringLiteral("All Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+    // The names are translated; the patterns, which the dialog reads, never are.
+    filters.append(GroupIconCommands::tr("All Pictures") + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' '))));
     filters.append(oneByOne);
-    filters.append(QStringLiteral("All Files (*)"));
+    filters.append(GroupIconCommands::tr("All Files") + QStringLiteral(" (*)"));
     return filters;
 }
 
@@ -45,7 +46,7 @@ GroupIconCommands::GroupIconCommands(QWidget* dialogParent, const SettingsModel&
 void GroupIconCommands::chooseGroupIcon(int button)
 {
     if (!pictureDialog_) {
-        pictureDialog_ = new QFileDialog(dialogParent_, QStringLiteral("Open Group Icon"), QDir::homePath());
+        pictureDialog_ = new QFileDialog(dialogParent_, tr("Open Group Icon"), QDir::homePath());
         pictureDialog_->setObjectName(QStringLiteral("OpenPictureDialog1"));
         pictureDialog_->setOption(QFileDialog::DontUseNativeDialog);
         pictureDialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -75,8 +76,8 @@ void GroupIconCommands::chooseGroupIcon(int button)
 
 void GroupIconCommands::deleteGroupIcon(int button)
 {
-    const QString question = QStringLiteral("Are you sure you want to Delete the Group Icon for Button %1?").arg(button);
-    if (Messages::askYesNo(question, QStringLiteral("Delete Group Icon?")) != Messages::Answer::Yes)
+    const QString question = tr("Are you sure you want to Delete the Group Icon for Button %1?").arg(button);
+    if (Messages::askYesNo(question, tr("Delete Group Icon?")) != Messages::Answer::Yes)
         return;
     // The face of position 1 again, or a blank one.
     ButtonStore(model_, button).clearGroup();

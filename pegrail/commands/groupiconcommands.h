@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+
 class GroupNameDialog;
 class QFileDialog;
 class QLabel;
@@ -12,6 +14,8 @@ class SettingsModel;
 // first use and serve the whole run; the name dialog offers the name typed last. They store the
 // group; the button shows what the model tells.
 class GroupIconCommands {
+    Q_DECLARE_TR_FUNCTIONS(GroupIconCommands)
+
 public:
     // pictureHolder is the hidden `Image14`, which holds a chosen picture.
     GroupIconCommands(QWidget* dialogParent, const SettingsModel& model, QLabel* pictureHolder);

@@ -10,9 +10,9 @@
 
 namespace {
 
-QLabel* boldLabel(QWidget* parent, const char* name, const char* text, QPoint place)
+QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont bold = label->font();
     bold.setBold(true);
@@ -28,10 +28,10 @@ GroupNameDialog::GroupNameDialog(QWidget* parent)
     : QDialog(parent, DialogParts::FixedDialogFlags)
 {
     setObjectName(QStringLiteral("GroupDlg1"));
-    setWindowTitle(QStringLiteral("Program Group Name"));
+    setWindowTitle(tr("Program Group Name"));
     setFixedSize(313, 181);
 
-    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("OKBtn"));
     okButton->setGeometry(120, 148, 75, 25);
     okButton->setCursor(Qt::PointingHandCursor);
@@ -43,13 +43,13 @@ GroupNameDialog::GroupNameDialog(QWidget* parent)
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 129);
 
-    boldLabel(this, "Label1", "Enter the Program Group Name:", QPoint(64, 32));
+    boldLabel(this, "Label1", tr("Enter the Program Group Name:"), QPoint(64, 32));
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("Edit1"));
     nameEdit_->setGeometry(65, 56, 177, 21);
 
-    boldLabel(this, "Label2", "This will be the Hint for the Button.", QPoint(55, 96));
+    boldLabel(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96));
 }
 
 QString GroupNameDialog::text() const

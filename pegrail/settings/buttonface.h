@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What a button shows: the picture it takes its icon from and its hint.
@@ -11,14 +12,20 @@ struct ButtonFace {
         GroupIcon, // the picture file at picture
     };
 
-    // The hints of a button without an icon: at start and after "Delete Group Icon", and after
-    // its position 1 was deleted.
-    static constexpr char DefaultHint[] = "Right Click for Menu.\rOr Drag & Drop.";
-    static constexpr char DeletedHint[] = "Right Click for Menu.\rOr Drag & Drop...";
+    // The hints of a button without an icon, in the user's language: at start and after "Delete
+    // Group Icon", and after its position 1 was deleted.
+    static QString defaultHint()
+    {
+        return QCoreApplication::translate("ButtonFace", "Right Click for Menu.\rOr Drag & Drop.");
+    }
+    static QString deletedHint()
+    {
+        return QCoreApplication::translate("ButtonFace", "Right Click for Menu.\rOr Drag & Drop...");
+    }
 
     Source source = Source::Blank;
     QString picture;
-    QString hint = QString::fromLatin1(DefaultHint);
+    QString hint = defaultHint();
 
     static ButtonFace blank(const QString& hint) { return {Source::Blank, {}, hint}; }
     static ButtonFace program(const QString& path) { return {Source::Program, path, path}; }

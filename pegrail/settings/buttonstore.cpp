@@ -11,12 +11,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-constexpr char ExitLine[] = "CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]";
-
-} // namespace
-
 ButtonStore::ButtonStore(const SettingsModel& model, int button)
     : model_(model)
     , file_(model.file())
@@ -57,11 +51,11 @@ QStringList ButtonStore::programsToOpen() const
 
 QStringList ButtonStore::listRows() const
 {
-    QStringList rows{QString::fromLatin1(ExitLine)};
+    QStringList rows{tr("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]")};
     for (int p = 1; p <= PositionCount; ++p) {
         const QString value = read(p);
-        rows.append(SettingsRules::holdsProgram(value) ? QStringLiteral("Position %1: %2").arg(p).arg(value)
-                                                       : QStringLiteral("Position %1: is Empty").arg(p));
+        rows.append(SettingsRules::holdsProgram(value) ? tr("Position %1: %2").arg(p).arg(value)
+                                                       : tr("Position %1: is Empty").arg(p));
     }
     return rows;
 }
@@ -73,7 +67,7 @@ int ButtonStore::storeDroppedFile(const QString& fileName) const
             continue;
         if (fileName.contains(QLatin1Char('\n')))
             throw std::runtime_error(
-                QStringLiteral("The file name \"%1\" holds a line break, which the settings file cannot store")
+                tr("The file name \"%1\" holds a line break, which the settings file cannot store")
                     .arg(Messages::visible(fileName))
                     .toStdString());
         write(p, fileName);
@@ -95,7 +89,7 @@ bool ButtonStore::allPositionsHoldPrograms() const
 void ButtonStore::clearPosition(int p) const
 {
     write(p, QString());
-    tell(p == 1 ? std::optional(ButtonFace::blank(QString::fromLatin1(ButtonFace::DeletedHint))) : std::nullopt);
+    tell(p == 1 ? std::optional(ButtonFace::blank(ButtonFace::deletedHint())) : std::nullopt);
 }
 
 bool ButtonStore::hasGroupIcon() const
@@ -136,7 +130,7 @@ ButtonFace ButtonStore::programFace() const
     const QString first = read(1);
     if (SettingsRules::holdsProgram(first))
         return ButtonFace::program(first);
-    return ButtonFace::blank(QString::fromLatin1(ButtonFace::DefaultHint));
+    return ButtonFace::blank(ButtonFace::defaultHint());
 }
 
 QString ButtonStore::spokenName() const
@@ -154,5 +148,5 @@ QString ButtonStore::spokenName() const
             return name.isEmpty() ? value : name;
         }
     }
-    return QStringLiteral("Button %1, empty").arg(button_);
+    return tr("Button %1, empty").arg(button_);
 }

@@ -3,6 +3,7 @@
 
 #include "buttonface.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ class SettingsModel;
 // After each write the model tells what the button shows from then on: the rules of what a
 // write changes on the screen live here, beside the writes.
 class ButtonStore {
+    Q_DECLARE_TR_FUNCTIONS(ButtonStore)
+
 public:
     // button: 1 to 10.
     ButtonStore(const SettingsModel& model, int button);

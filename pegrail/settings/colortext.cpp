@@ -135,7 +135,7 @@ StoredColor colorFromText(const QString& text)
             && std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0); });
         if (ok && onlyHex)
             return StoredColor(value);
-        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(Messages::visible(text)));
+        throw notAnInteger(text);
     }
     return StoredColor(quint32(integerFromText(text)));
 }

@@ -7,6 +7,8 @@
 #include "folderlock.h"
 #include "visibletext.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -32,18 +34,25 @@ QString systemReason(int error)
 QString typeReason(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
-    return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("Profile", "it is a folder");
+    return QCoreApplication::translate("Profile", "it is not a regular file");
 }
 
-const QString Utf16Reason = QStringLiteral("it is saved as UTF-16 text; save it as UTF-8 to use it");
+QString utf16Reason()
+{
+    return QCoreApplication::translate("Profile", "it is saved as UTF-16 text; save it as UTF-8 to use it");
+}
 
 // A relative path would name a file under whatever folder the program was started in.
-const QString RelativeReason = QStringLiteral("it is not an absolute path");
+QString relativeReason()
+{
+    return QCoreApplication::translate("Profile", "it is not an absolute path");
+}
 
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
-    throw WriteError(QStringLiteral("Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
+    throw WriteError(
+        QCoreApplication::translate("Profile", "Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
 }
 
 // Opens a file for reading when it is a regular file at an absolute path. Never blocks: a pipe
@@ -52,7 +61,7 @@ const QString RelativeReason = QStringLiteral("it is not an absolute path");
 int openRegular(const QByteArray& name, QString& notRegular)
 {
     if (!name.startsWith('/')) {
-        notRegular = RelativeReason;
+        notRegular = relativeReason();
         errno = 0;
         return -1;
     }
@@ -113,7 +122,7 @@ Loaded load(const QByteArray& name)
     ::close(fd);
     content.truncate(done);
     if (loaded.failure.isEmpty() && isUtf16(content))
-        loaded.failure = Utf16Reason;
+        loaded.failure = utf16Reason();
     return loaded;
 }
 
@@ -263,7 +272,7 @@ QString problemWith(const QString& path)
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))
-        fail(path, QStringLiteral("the value of %1 in [%2] holds a line break")
+        fail(path, QCoreApplication::translate("Profile", "the value of %1 in [%2] holds a line break")
                        .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
     update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
@@ -271,7 +280,7 @@ void write(const QString& path, QByteArrayView section, QByteArrayView key, QByt
 void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
 {
     if (!fileNameBytes(path).startsWith('/'))
-        fail(path, RelativeReason);
+        fail(path, relativeReason());
     const QByteArray target = replacedFile(fileNameBytes(path));
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
@@ -286,7 +295,7 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     if (lock.fd() < 0)
         fail(path, systemReason(errno));
     if (!lock.locked())
-        fail(path, QStringLiteral("another program holds the settings file; try again later"));
+        fail(path, QCoreApplication::translate("Profile", "another program holds the settings file; try again later"));
     const QByteArray prefix = temporaryPrefix(fileName);
     removeStaleTemporaries(lock.fd(), prefix);
 
@@ -298,7 +307,7 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     if (loaded.exists && changed == loaded.content)
         return;
     if (loaded.exists && isReadOnly(target))
-        fail(path, QStringLiteral("the file is read-only"));
+        fail(path, QCoreApplication::translate("Profile", "the file is read-only"));
 
     mode_t mode = 0644;
     struct stat info {};

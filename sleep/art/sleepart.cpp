@@ -3,6 +3,7 @@
 
 #include "canvas.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -138,7 +139,7 @@ QPixmap banner(qreal dpr)
     line.setPixelSize(9);
     painter.setFont(line);
     painter.setPen(QColor(220, 225, 255));
-    painter.drawText(QRectF(40, 20, 130, 12), Qt::AlignCenter, QStringLiteral("visit the home page"));
+    painter.drawText(QRectF(40, 20, 130, 12), Qt::AlignCenter, QCoreApplication::translate("SleepArt", "visit the home page"));
     return pixmap;
 }
 

@@ -79,6 +79,32 @@ for ((round = 1; round <= 20; round++)); do
 done
 step "20 keyboard rounds: recalled by its entry or a second start with the focus on button 1, launched by Return, hidden; one bar process"
 
+# --- A program put on a button by the keyboard alone, and launched ------------------------------
+# Recalled, the focus moved to button 2, Insert: the file dialog takes a typed path, the message
+# says where the program went, and Return on the button launches it.
+added=$work/added.sh
+printf '#!/bin/sh\necho added >>"%s"\n' "$log" >"$added"
+chmod +x "$added"
+timeout 20 "$app/pegrail" >>"$work/bar.log" 2>&1 || fail "the second pegrail before the Insert round ended with status $?"
+wait_back "the recall before the Insert round"
+wait_for 5 "the keyboard focus on the bar before the Insert round" bar_focused
+keys Right Insert
+wait_for 10 "the file dialog for button 2" viewable_window '^Choose a Program or Document for Button 2$'
+sleep 0.5
+pointer type --delay 15 "$added"
+keys Return
+wait_for 10 "the message after the file was chosen" box_window
+sleep 0.3
+keys Return
+wait_for 10 "the message box to close" box_gone
+[[ "$(setting BUTTON_2 1)" == "$added" ]] || fail "Insert stored '$(setting BUTTON_2 1)' on button 2, not $added"
+wait_for 5 "the keyboard focus back on the bar after the Insert round" bar_focused
+keys Return
+launches=$((launches + 1))
+wait_hidden "Return on button 2 after the Insert round"
+wait_for 10 "the program put on button 2 by the keyboard to start" launched
+step "a program put on button 2 by Insert, a typed path and Return, and launched by Return: no drag, no editor"
+
 # --- A return by a touch leaves the keyboard where it was: typing into a terminal ---------------
 # weston and sway give the keyboard to every window they map, whatever the window asks: there
 # the typing checks are left out, and the cover rounds check the stacking alone.
@@ -245,6 +271,9 @@ if ((wayland)); then
   done
   step "$cover_rounds native Wayland windows over the bar's place (large and maximised; $whens): the bar came back on top by a touch every time$typing_note"
 fi
+
+# --- In the user's language ------------------------------------------------------------------
+source "$here/language.sh"
 
 # --- Two monitors side by side ---------------------------------------------------------------
 # One 2048x768 screen split into two RandR monitors; the bar on the right one hides at that

@@ -39,6 +39,8 @@ fi
 # Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
 if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
   tools=(Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import compare xrandr xterm)
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+    || { echo "FAIL: /usr/bin/python3 with pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"; exit 1; }
   ((wayland == 0)) || tools+=(weston-terminal)
   for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
@@ -48,7 +50,7 @@ if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
   transcript=$(mktemp /tmp/pegrail-desktop-transcript.XXXXXX)
   status=0
   PEGRAIL_IN_SESSION=1 dbus-run-session -- "$0" "$@" </dev/null >"$transcript" 2>&1 || status=$?
-  grep -v '^dbus-daemon\[' "$transcript" || true
+  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' "$transcript" || true
   rm -f "$transcript"
   exit "$status"
 fi
@@ -223,6 +225,8 @@ screen=${outer:-$DISPLAY}
 app=$work/app
 mkdir -p "$app"
 cp "$bin/pegrail" "$bin/sleep" "$app/"
+# The translations lie beside the programs, as in the build folder.
+cp -r "$bin/translations" "$app/"
 log=$work/launches.log
 cat >"$work/launch.sh" <<SCRIPT
 #!/bin/sh

@@ -9,8 +9,13 @@
 #include "tempsettings.h"
 #include "testmain.h"
 #include "bar.h"
+#include "barbutton.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QFileDialog>
+#include <QDir>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QListWidget>
@@ -73,6 +78,8 @@ private Q_SLOTS:
     void returnOrSpaceLaunchesTheFocusedButton_data();
     void returnOrSpaceLaunchesTheFocusedButton();
     void returnOnTheExitIconCloses();
+    void insertPutsAFileOnTheFocusedButton_data();
+    void insertPutsAFileOnTheFocusedButton();
     void menuKeyOpensTheMenuOfTheFocusedButton_data();
     void menuKeyOpensTheMenuOfTheFocusedButton();
     void programListByKeyboard();
@@ -172,6 +179,59 @@ void TestKeyboard::returnOnTheExitIconCloses()
     QCOMPARE(f.focused(), QStringLiteral("Image12"));
     f.key(Qt::Key_Return);
     QVERIFY(!f.bar->isVisible());
+}
+
+void TestKeyboard::insertPutsAFileOnTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Insert") << Qt::Key_Insert << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("+") << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("+ on the keypad") << Qt::Key_Plus << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestKeyboard::insertPutsAFileOnTheFocusedButton()
+{
+    // Without a drag: the file is chosen in a dialog and stored as a drop of it on that button
+    // would be, with the same message, face and spoken name; Return then launches it.
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    KeyboardFixture f("[BUTTON_3]\n1=x\n");
+    const QByteArray program = f.loggingProgram(QStringLiteral("added"));
+    for (int i = 0; i < 2; ++i)
+        f.key(Qt::Key_Right);
+    QString title;
+    QString folder;
+    f.driver.answer([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        title = files->windowTitle();
+        folder = files->directory().absolutePath();
+        // Typed in full into the name field, as the user may.
+        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFile::decodeName(program));
+        QTest::keyClick(files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    f.key(key, modifiers);
+    QTRY_COMPARE(f.driver.seen().size(), 2);
+    QCOMPARE(f.driver.seen().last().text, QStringLiteral("The Program was Setup in Position 1."));
+    QCOMPARE(title, QStringLiteral("Choose a Program or Document for Button 3"));
+    QCOMPARE(folder, QDir::homePath());
+    QCOMPARE(Profile::read(f.temp.settingsPath(), "BUTTON_3", "1", Profile::Whole), program);
+    QCOMPARE(hint(*f.bar, 3), QFile::decodeName(program));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.bar->button(3))->text(QAccessible::Name), QStringLiteral("added"));
+    QCOMPARE(f.focused(), QStringLiteral("Image3"));
+    f.key(Qt::Key_Return);
+    QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("added")});
+
+    // Cancelled, nothing changes.
+    f.bar->recall();
+    QTRY_VERIFY(!f.bar->isHiddenAtEdge());
+    for (int i = 0; i < 2; ++i)
+        f.key(Qt::Key_Right);
+    const QByteArray before = f.temp.content();
+    f.key(key, modifiers);
+    QTRY_COMPARE(f.driver.seen().size(), 3);
+    QCOMPARE(f.temp.content(), before);
 }
 
 void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton_data()

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// Every text sleep shows or says goes through translation: run under a pseudo-translation that
+// puts every translated text in brackets, the window, its program dialog and its messages show
+// no English word outside brackets.
+#include "dialogdriver.h"
+#include "pseudotranslation.h"
+#include "testmain.h"
+#include "sleepwindow.h"
+
+#include <QAccessible>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+class TestTranslated : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyTextOfSleepIsTranslated();
+};
+
+void TestTranslated::everyTextOfSleepIsTranslated()
+{
+    QVERIFY2(PseudoTranslation::install(QStringLiteral(PSEUDO_QM)), PSEUDO_QM);
+    QAccessible::setActive(true);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SleepWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList texts = PseudoTranslation::textsOf(&window);
+
+    DialogDriver driver;
+    const auto click = [&](const char* name) { window.findChild<QPushButton*>(QLatin1String(name))->click(); };
+    auto* time = window.findChild<QLineEdit*>(QStringLiteral("Sleep_Time"));
+    // The program dialog, read and cancelled.
+    driver.answer([&](QWidget* dialog) {
+        texts += PseudoTranslation::textsOf(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    click("Select_Pro");
+    // Every message: no program, no time, not a number, out of range, help, the close question.
+    click("Put");
+    window.setSelectedFile(QStringLiteral("/bin/true"));
+    click("Put");
+    for (const char* minutes : {"soon", "-5"}) {
+        time->setText(QString::fromLatin1(minutes));
+        click("Put");
+    }
+    click("BitBtn2");
+    driver.press(QMessageBox::No);
+    click("BitBtn1");
+    QTRY_COMPARE(driver.seen().size(), 7);
+    for (const SeenDialog& dialog : driver.seen())
+        texts << dialog.objectName + QStringLiteral(": ") + dialog.title << dialog.objectName + QStringLiteral(": ") + dialog.text;
+
+    const QStringList values{QStringLiteral("sleep"), QStringLiteral("soon")};
+    QStringList untranslated;
+    for (const QString& text : std::as_const(texts))
+        if (!PseudoTranslation::untranslatedPart(text.section(QStringLiteral(": "), 1), values).isEmpty())
+            untranslated.append(text);
+    untranslated.removeDuplicates();
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QVERIFY(texts.size() > 20);
+}
+
+PEGRAIL_TEST_MAIN(TestTranslated)
+#include "test_translated.moc"
