@@ -3,7 +3,10 @@
 # The soak: the real bar under Xvfb and openbox, driven by xdotool as a user would for weeks:
 # hide/return rounds (every tenth by a launch of a logging script), every fifth round the
 # context menu and the program list, every tenth a real drop that the next list deletes again.
-# Reports resident memory and open descriptors at start, every 100 rounds and at the end.
+# Reports resident memory, private memory and open descriptors at start, every 100 rounds and
+# at the end, and the private memory of a bare Qt window that runs beside the bar all the while:
+# what the bar holds beyond it is what the system pays for the bar alone, the pages of Qt's
+# libraries that both use being shared.
 # Usage: bench/soak.sh BIN_DIR [ROUNDS]   (1000 rounds: 1000 returns, 200 menus and lists,
 #        100 drops, 100 launches)
 set -euo pipefail
@@ -37,6 +40,8 @@ wait_for 30 "openbox" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'w
 app=$work/app
 mkdir -p "$app"
 cp "$bin/pegrail" "$app/"
+# Pages of a file written a moment ago count as dirty until they reach the disk.
+sync "$app/pegrail"
 log=$work/launches.log
 printf '#!/bin/sh\necho launched >>"%s"\n' "$log" >"$work/launch.sh"
 chmod +x "$work/launch.sh"
@@ -49,6 +54,11 @@ cat >"$app/pegrail.INI" <<INI
 Top=$top
 Left=$left
 INI
+# The yardstick starts first, so that the bar is the window that has the keyboard.
+"$bin/barewindow" >/dev/null 2>&1 &
+bare_pid=$!
+pids+=($bare_pid)
+wait_for 10 "the bare window" bash -c "xdotool search --name '^barewindow\$' >/dev/null"
 "$app/pegrail" >"$work/bar.log" 2>&1 &
 bar_pid=$!
 pids+=($bar_pid)
@@ -131,11 +141,16 @@ menu_and_list() { # menu_and_list delete|leave: the menu of button 7, Delete Pro
 }
 
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$bar_pid/status"; }
+private_kib() { awk '/^Private_(Clean|Dirty):/ {sum += $2} END {print sum}' "/proc/$1/smaps_rollup"; }
+dirty_kib() { awk '/^Private_Dirty:/ {print $2}' "/proc/$1/smaps_rollup"; }
 fds() { find "/proc/$bar_pid/fd" -mindepth 1 -maxdepth 1 | wc -l; }
-report() { echo "soak: $1: resident $(rss_kib) KiB, $(fds) open descriptors"; }
+report() {
+  echo "soak: $1: resident $(rss_kib) KiB, private $(private_kib "$bar_pid") KiB ($(dirty_kib "$bar_pid") KiB dirty)," \
+    "$(fds) open descriptors; bare window: private $(private_kib "$bare_pid") KiB ($(dirty_kib "$bare_pid") KiB dirty)"
+}
 
 sleep 0.5
-start_rss=$(rss_kib) start_fds=$(fds)
+start_rss=$(rss_kib) start_fds=$(fds) start_private=$(private_kib "$bar_pid")
 report "start"
 launches=0
 for ((round = 1; round <= rounds; round++)); do
@@ -143,15 +158,19 @@ for ((round = 1; round <= rounds; round++)); do
   if ((round % 10 == 0)); then drop_on_button_7; fi
   if ((round % 5 == 0)); then menu_and_list "$( ((round % 10 == 0)) && echo delete || echo leave)"; fi
   if ((round % 100 == 0)); then
-    ((round == 100)) && warm_rss=$(rss_kib) warm_fds=$(fds)
+    ((round == 100)) && warm_rss=$(rss_kib) warm_fds=$(fds) warm_private=$(private_kib "$bar_pid")
     report "round $round"
   fi
 done
 sleep 0.5
-end_rss=$(rss_kib) end_fds=$(fds)
+end_rss=$(rss_kib) end_fds=$(fds) end_private=$(private_kib "$bar_pid")
+end_bare_private=$(private_kib "$bare_pid") end_dirty=$(dirty_kib "$bar_pid") end_bare_dirty=$(dirty_kib "$bare_pid")
 report "end"
 wait_for 10 "$launches launches in the log" bash -c "[[ \$(wc -l <'$log' 2>/dev/null) -eq $launches ]]"
 echo "soak: $rounds rounds, $((rounds / 5)) menus and lists, $((rounds / 10)) drops, $launches launches:" \
   "resident memory grew $((end_rss - start_rss)) KiB from the start" \
   "${warm_rss:+and $((end_rss - warm_rss)) KiB from round 100}," \
   "descriptors grew $((end_fds - start_fds))${warm_fds:+ ($((end_fds - warm_fds)) from round 100)}"
+echo "soak: private memory grew $((end_private - start_private)) KiB from the start" \
+  "${warm_private:+and $((end_private - warm_private)) KiB from round 100}; at the end the bar holds" \
+  "$((end_private - end_bare_private)) KiB more than the bare window ($((end_dirty - end_bare_dirty)) KiB more dirty)"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Start-up as the user sees it: starts a program and watches the X server for the moment its
-// top-level window is mapped, then reads the moment of its first complete paint from the
-// program's own output (PEGRAIL_QUIT_AFTER_FIRST_PAINT) and its peak memory when it has ended.
+// top-level window is mapped, then reads the moment of its first complete paint and its
+// private memory then from the program's own output (PEGRAIL_QUIT_AFTER_FIRST_PAINT), and its
+// peak memory when it has ended.
 // Usage: startwatch PROGRAM [ARGUMENTS...]
-// Prints "MAP_MS PAINT_MS PEAK_KIB", times counted from just before exec.
+// Prints "MAP_MS PAINT_MS PEAK_KIB PRIVATE_KIB PRIVATE_DIRTY_KIB", times counted from just
+// before exec.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -142,13 +144,15 @@ int main(int argc, char** argv)
     int status = 0;
     rusage usage {};
     wait4(child, &status, 0, &usage);
-    const long long painted = std::strtoll(text.c_str(), nullptr, 10);
-    if (painted <= 0) {
-        std::fprintf(stderr, "startwatch: %s reported no paint\n", argv[1]);
+    long long painted = 0;
+    long long privateKiB = 0;
+    long long privateDirtyKiB = 0;
+    if (std::sscanf(text.c_str(), "%lld %lld %lld", &painted, &privateKiB, &privateDirtyKiB) != 3 || painted <= 0) {
+        std::fprintf(stderr, "startwatch: %s reported no paint and memory\n", argv[1]);
         return 1;
     }
-    std::printf("%.3f %.3f %ld\n", static_cast<double>(mapped - start) / 1e6, static_cast<double>(painted - start) / 1e6,
-                usage.ru_maxrss);
+    std::printf("%.3f %.3f %ld %lld %lld\n", static_cast<double>(mapped - start) / 1e6,
+                static_cast<double>(painted - start) / 1e6, usage.ru_maxrss, privateKiB, privateDirtyKiB);
     XCloseDisplay(display);
     return 0;
 }

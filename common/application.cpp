@@ -66,9 +66,30 @@ bool runGuarded(const std::function<void()>& handler)
     return false;
 }
 
-Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv)
+namespace {
+
+bool x11Asked = false;
+
+// A Wayland client cannot place its own window, and both programs place theirs: on a Wayland
+// session they ask Qt for X11 (XWayland), unless the user chose a platform.
+int& askingForX11OnWayland(int& argc)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        x11Asked = true;
+    }
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QApplication(askingForX11OnWayland(argc), argv)
+{
+    // The request was for this program alone: the programs it starts run where the session
+    // puts them.
+    if (x11Asked)
+        qunsetenv("QT_QPA_PLATFORM");
     applicationTitle();
     installTranslations();
 }

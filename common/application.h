@@ -18,7 +18,9 @@ QString applicationTitleFor(const QString& programPath);
 bool runGuarded(const std::function<void()>& handler);
 
 // The application object of both programs. Every event passes through notify(), which is the
-// one place where an error that escapes an event handler is shown to the user.
+// one place where an error that escapes an event handler is shown to the user. On a Wayland
+// session it runs on X11 (XWayland) unless the user chose a platform; the programs it starts
+// are not told so.
 class Application : public QApplication {
     Q_OBJECT
 public:

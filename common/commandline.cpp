@@ -57,10 +57,10 @@ std::optional<QString> displayProblem(const QtOptions& qt)
     return std::nullopt;
 }
 
-Decision decide(const QStringList& arguments, const char* description)
+// What the program's own options decide, when they decide anything.
+std::optional<Decision> decideOptions(const QString& program, const QStringList& arguments, const QStringList& own,
+                                      const char* description)
 {
-    const QString program = applicationTitleFor(arguments.value(0));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", description));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -69,13 +69,9 @@ Decision decide(const QStringList& arguments, const char* description)
                                      QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours,
-    // where a single-dash word is one name ("-frobnicate"), never a run of one-letter options.
-    const QtOptions qt = takeQtOptions(arguments);
-    if (!qt.withoutValue.isEmpty())
-        return refusal(program, QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(qt.withoutValue));
+    // A single-dash word is one name ("-frobnicate"), never a run of one-letter options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(qt.rest))
+    if (!parser.parse(own))
         return refusal(program, parser.errorText());
     if (parser.isSet(help)) {
         // The usage line names the program as the user called it.
@@ -89,6 +85,21 @@ Decision decide(const QStringList& arguments, const char* description)
     if (!parser.positionalArguments().isEmpty())
         return refusal(program, QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see --help)")
                                     .arg(parser.positionalArguments().first()));
+    return std::nullopt;
+}
+
+Decision decide(const QStringList& arguments, const char* description)
+{
+    const QString program = applicationTitleFor(arguments.value(0));
+    // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours.
+    const QtOptions qt = takeQtOptions(arguments);
+    if (!qt.withoutValue.isEmpty())
+        return refusal(program, QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(qt.withoutValue));
+    // Most starts have no arguments of their own, and nothing to parse.
+    if (qt.rest.size() > 1) {
+        if (std::optional<Decision> decided = decideOptions(program, arguments, qt.rest, description))
+            return *decided;
+    }
     if (const std::optional<QString> problem = displayProblem(qt))
         return refusal(program, *problem);
     return {};

@@ -217,6 +217,9 @@ void EdgePlacement::dropStandIn()
 bool EdgePlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
+        // Each native window, made afresh at every passage, before it is mapped.
+        if (event->type() == QEvent::WinIdChange)
+            leaveFrameSync(window_->windowHandle());
         // Closed or hidden by its program, not passing: the taskbar entry goes with it.
         if (event->type() == QEvent::Hide && !passing_)
             leaveTaskbarLists();

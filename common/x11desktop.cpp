@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -149,6 +150,28 @@ void raiseAsPager(QWindow* window)
 {
     // _NET_RESTACK_WINDOW: no sibling, above every other window.
     sendToWindowManager(window, "_NET_RESTACK_WINDOW", {FromPager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE});
+}
+
+void leaveFrameSync(QWindow* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->handle())
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const xcb_atom_t protocols = internAtom(connection, "WM_PROTOCOLS");
+    const xcb_atom_t syncRequest = internAtom(connection, "_NET_WM_SYNC_REQUEST");
+    xcb_get_property_reply_t* reply
+        = xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        std::vector<xcb_atom_t> kept(listed, listed + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+        std::erase(kept, syncRequest);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32, uint32_t(kept.size()),
+                            kept.data());
+    }
+    std::free(reply);
+    xcb_delete_property(connection, id, internAtom(connection, "_NET_WM_SYNC_REQUEST_COUNTER"));
+    xcb_flush(connection);
 }
 
 StackingGuard::StackingGuard(QObject* parent)

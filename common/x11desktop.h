@@ -21,6 +21,14 @@ void activateAsPager(QWindow* window);
 // it (kwin does so).
 void raiseAsPager(QWindow* window);
 
+// Takes a window, created but not yet mapped, out of the protocol by which a window manager
+// waits for each frame drawn after a change of size (_NET_WM_SYNC_REQUEST). A window of fixed
+// size has nothing to gain from it, and is then never kept from the screen: Qt answers the
+// request only at a flush after both the request and the configure that follows it, so a window
+// mapped anew that has painted already may leave the request unanswered, and kwin in a Wayland
+// session shows such a window, and gives it input, only after the answer or a second without.
+void leaveFrameSync(QWindow* window);
+
 // Whether the program runs on X11, where the calls here act.
 bool onX11();
 

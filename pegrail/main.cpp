@@ -16,11 +16,6 @@ int main(int argc, char** argv)
             argc, argv, QT_TRANSLATE_NOOP("CommandLine", "A launcher bar: ten buttons that each open up to six programs or documents.")))
         return *exitStatus;
 
-    // A Wayland client cannot place its own window, and the bar must: ask for X11 (XWayland)
-    // unless the user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-
     Application app(argc, argv);
     // One settings path for the whole run: every read, write and "Edit" uses it.
     const QString settingsPath = chooseSettingsPath(ownProgramPath());

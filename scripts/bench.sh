@@ -21,8 +21,10 @@ fi
 [[ -x "$bin/bench_click" ]] && QT_QPA_PLATFORM=offscreen "$bin/bench_click"
 
 # Start-up as the user sees it, from exec to the window mapped by the X server and to its first
-# complete paint, and peak memory: the bar and a bare window of the same size and flags, taken
-# in turn, on a fresh Xvfb without and then with a window manager.
+# complete paint, peak resident memory, and private memory just after the first paint: the bar
+# and a bare window of the same size and flags, taken in turn, on a fresh Xvfb without and then
+# with a window manager. With no other Qt program running, the pages of Qt's libraries that a
+# program touched count as its private memory (clean): the dirty part is what it alone wrote.
 display=93
 while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
 export DISPLAY=:$display
@@ -39,18 +41,20 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 # The bar starts from a settings file of its own, seeded by one first start.
 cp "$bin/pegrail" "$work/"
+# Pages of a file written a moment ago count as dirty until they reach the disk.
+sync "$work/pegrail"
 PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$work/pegrail" >/dev/null
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
 startup() { # startup LABEL: $runs pairs, bare window and bar in turn
-  local -a bare_map bar_map bare_paint bar_paint bare_mem bar_mem
-  local i map paint mem
+  local -a bare_map bar_map bare_paint bar_paint bare_mem bar_mem bare_private bar_private bare_dirty bar_dirty
+  local i map paint mem private dirty
   for ((i = 0; i < runs; i++)); do
-    read -r map paint mem < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$bin/barewindow")
-    bare_map+=("$map") bare_paint+=("$paint") bare_mem+=("$mem")
-    read -r map paint mem < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$work/pegrail")
-    bar_map+=("$map") bar_paint+=("$paint") bar_mem+=("$mem")
+    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$bin/barewindow")
+    bare_map+=("$map") bare_paint+=("$paint") bare_mem+=("$mem") bare_private+=("$private") bare_dirty+=("$dirty")
+    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$work/pegrail")
+    bar_map+=("$map") bar_paint+=("$paint") bar_mem+=("$mem") bar_private+=("$private") bar_dirty+=("$dirty")
   done
   local a b
   a=$(median "${bare_map[@]}") b=$(median "${bar_map[@]}")
@@ -59,6 +63,11 @@ startup() { # startup LABEL: $runs pairs, bare window and bar in turn
   echo "$1, median of $runs pairs: exec to first complete paint: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
   a=$(median "${bare_mem[@]}") b=$(median "${bar_mem[@]}")
   echo "$1, median of $runs pairs: peak memory: bare window ${a} KiB, pegrail ${b} KiB, ratio $(ratio "$b" "$a")"
+  a=$(median "${bare_private[@]}") b=$(median "${bar_private[@]}")
+  local c d
+  c=$(median "${bare_dirty[@]}") d=$(median "${bar_dirty[@]}")
+  echo "$1, median of $runs pairs: private memory after the first paint: bare window ${a} KiB (${c} KiB dirty)," \
+    "pegrail ${b} KiB (${d} KiB dirty), $((b - a)) KiB more ($((d - c)) KiB dirty)"
 }
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
 startup "no window manager"

@@ -60,10 +60,6 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>Leiste verschieben oder verbergen</translation>
     </message>
     <message>
-        <source>Click Here to Position the Window...</source>
-        <translation>Hier klicken, um das Fenster zu platzieren...</translation>
-    </message>
-    <message>
         <source>Position</source>
         <translation>Position</translation>
     </message>

@@ -15,6 +15,7 @@
 #include "buttonstore.h"
 #include "colorcommands.h"
 #include "filenames.h"
+#include "firstpaint.h"
 #include "focusmark.h"
 #include "groupiconcommands.h"
 #include "hint.h"
@@ -54,7 +55,6 @@ Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* paren
     setObjectName(QStringLiteral("Form1"));
     // Taskbars and window switchers list the bar under the application's title.
     setWindowTitle(applicationTitle());
-    setWindowIcon(Artwork::windowIcon());
     setFixedSize(BarNumbers::ClientWidth, BarNumbers::ClientHeight);
     setAutoFillBackground(true);
     QPalette face = palette();
@@ -67,6 +67,7 @@ Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* paren
     restoreFromSettings();
     // Whenever the bar gets the keyboard, button 1 has it: Return and the menu keys act at once.
     button(1)->setFocus(Qt::OtherFocusReason);
+    afterFirstPaint(this, [this] { runGuarded([this] { completeAfterFirstPaint(); }); });
 }
 
 Bar::~Bar() = default;
@@ -86,8 +87,6 @@ void Bar::createControls()
     positionIcon_->setPixmap(Artwork::positionIcon(dpr));
     positionIcon_->setCursor(Qt::PointingHandCursor);
     positionIcon_->setSpokenName(tr("Move or hide the bar"));
-    // Where a caption bar would be: the form's caption tells what the icon is for.
-    positionIcon_->setAccessibleDescription(tr("Click Here to Position the Window..."));
     setHint(positionIcon_, tr("Position"));
 
     // Made in the order Tab goes: the buttons from left to right, then the exit icon.
@@ -213,20 +212,28 @@ void Bar::restoreFromSettings()
     // A settings file that cannot be created, or one that stands there but cannot be read, is
     // reported once; the bar runs on its defaults.
     struct stat info {};
-    if (::stat(fileNameBytes(settings_->path()).constData(), &info) != 0)
+    const bool existed = ::stat(fileNameBytes(settings_->path()).constData(), &info) == 0;
+    if (!existed)
         runGuarded([this] { settings_->file().seed(); });
-    else
-        reportUnreadableSettings();
+    // The first look takes all its values from one reading of the file. A file that could not
+    // be made has been reported by the seeding already.
+    const SettingsFile::OneReading reading(settings_->file());
+    reportUnreadableSettings(existed ? reading.problem() : QString());
 
     placement_->restoreSavedPlace();
-    hideStrip_->setCursor(Artwork::hideCursor());
     look_->applyAll();
     settings_->followFile();
 }
 
-void Bar::reportUnreadableSettings()
+void Bar::completeAfterFirstPaint()
 {
-    const QString problem = Profile::problemWith(settings_->path());
+    setWindowIcon(Artwork::windowIcon());
+    hideStrip_->setCursor(Artwork::hideCursor());
+    look_->updateSpokenNames();
+}
+
+void Bar::reportUnreadableSettings(const QString& problem)
+{
     unreadableAtStart_ = !problem.isEmpty();
     if (unreadableAtStart_)
         Messages::showError(tr("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
@@ -259,7 +266,21 @@ void Bar::recall()
 
 void Bar::showBar()
 {
+    // The first control shown wakes Qt's accessibility bridge, and with it a round trip to the
+    // session bus: the controls are shown just after the bar's window is mapped, before its first
+    // paint, so that the window need not wait for it.
+    QList<QWidget*> controls;
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isWindow() && !control->isHidden()) {
+            control->hide();
+            controls.append(control);
+        }
+    }
     placement_->showBar();
+    for (QWidget* control : std::as_const(controls))
+        control->show();
+    button(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void Bar::moveToSavedPlace()

@@ -69,7 +69,10 @@ private:
     void wireParts();
     std::vector<MenuLine> menuLines();
     void restoreFromSettings();
-    void reportUnreadableSettings();
+    void reportUnreadableSettings(const QString& problem);
+    // What the bar need not have before it is on screen: its icon for the taskbar, the cursor
+    // of the hide strip, the buttons' names for screen readers.
+    void completeAfterFirstPaint();
 
     // The button under a point of the bar, 1 to 10, or 0.
     int buttonAt(QPoint position) const;

@@ -29,7 +29,6 @@ void BarLook::applyAll()
         faces_[size_t(b - 1)] = ButtonStore(model_, b).face();
         applyFace(b, faces_[size_t(b - 1)]);
     }
-    updateSpokenNames();
     applyStacking();
 
     connect(&model_, &SettingsModel::buttonWritten, this, &BarLook::buttonWritten);
@@ -137,7 +136,6 @@ void BarLook::applyStacking()
 
 void BarLook::updateSpokenNames()
 {
-    // Names come from the file as it is; a screen reader hears of each one that changed.
     for (BarButton* shown : buttons_)
         shown->setSpokenName(ButtonStore(model_, shown->number()).spokenName());
 }

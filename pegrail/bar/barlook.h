@@ -31,9 +31,12 @@ public:
     BarLook(QWidget* bar, const SettingsModel& model, const Buttons& buttons, BarPlacement* placement);
     ~BarLook() override;
 
-    // At start: everything, each stored value on its own (a bad one is reported and counts as
-    // not set). From then on, what the model tells is applied.
+    // At start: everything on screen, each stored value on its own (a bad one is reported and
+    // counts as not set). From then on, what the model tells is applied.
     void applyAll();
+    // The buttons' names for screen readers, from the file as it is; a screen reader hears of
+    // each one that changed.
+    void updateSpokenNames();
 
 private:
     void follow();
@@ -43,7 +46,6 @@ private:
     void applyFace(int b, const ButtonFace& face);
     void applyColors(const StoredColors* before);
     void applyStacking();
-    void updateSpokenNames();
     BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
 
     QWidget* bar_;

@@ -6,12 +6,22 @@
 #include <QAction>
 #include <QMenu>
 
-BarMenu::BarMenu(QWidget* bar, const std::vector<MenuLine>& lines)
+BarMenu::BarMenu(QWidget* bar, std::vector<MenuLine> lines)
     : QObject(bar)
-    , menu_(new QMenu(bar))
+    , bar_(bar)
+    , lines_(std::move(lines))
 {
-    menu_->setObjectName(QStringLiteral("PopupMenu1"));
-    addLines(menu_, lines);
+}
+
+QMenu* BarMenu::menu()
+{
+    // Made when first wanted: the bar shows sooner without it.
+    if (!menu_) {
+        menu_ = new QMenu(bar_);
+        menu_->setObjectName(QStringLiteral("PopupMenu1"));
+        addLines(menu_, lines_);
+    }
+    return menu_;
 }
 
 void BarMenu::addLines(QMenu* menu, const std::vector<MenuLine>& lines)
@@ -49,11 +59,12 @@ void BarMenu::run(const MenuLine& line)
 
 void BarMenu::openFor(int button, QPoint globalPosition, bool byKeyboard)
 {
-    if (menu_->isVisible())
+    QMenu* shown = menu();
+    if (shown->isVisible())
         return;
     button_ = button;
     byKeyboard_ = byKeyboard;
-    menu_->popup(globalPosition);
-    if (byKeyboard && !menu_->actions().isEmpty())
-        menu_->setActiveAction(menu_->actions().constFirst());
+    shown->popup(globalPosition);
+    if (byKeyboard && !shown->actions().isEmpty())
+        shown->setActiveAction(shown->actions().constFirst());
 }

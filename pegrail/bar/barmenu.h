@@ -45,9 +45,9 @@ struct MenuLine {
 class BarMenu : public QObject {
     Q_OBJECT
 public:
-    BarMenu(QWidget* bar, const std::vector<MenuLine>& lines);
+    BarMenu(QWidget* bar, std::vector<MenuLine> lines);
 
-    QMenu* menu() const { return menu_; }
+    QMenu* menu();
     // Whether the menu was last opened from the keyboard.
     bool openedByKeyboard() const { return byKeyboard_; }
 
@@ -59,7 +59,9 @@ private:
     void addLines(QMenu* menu, const std::vector<MenuLine>& lines);
     void run(const MenuLine& line);
 
-    QMenu* menu_;
+    QWidget* bar_;
+    const std::vector<MenuLine> lines_;
+    QMenu* menu_ = nullptr;
     int button_ = 0;
     bool byKeyboard_ = false;
 };

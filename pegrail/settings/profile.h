@@ -39,6 +39,14 @@ QByteArray read(const QString& path, QByteArrayView section, QByteArrayView key,
 // can: it reads as empty). For instance "it is a folder" or "Permission denied".
 QString problemWith(const QString& path);
 
+// The whole file as reads see it, for many values read at once with valueIn: its content, empty
+// when the file is missing or cannot be read, and then problem says why, as problemWith does.
+struct Reading {
+    QByteArray content;
+    QString problem;
+};
+Reading readWhole(const QString& path);
+
 // Writes one key: replaces the line of the key in place, or adds the key after the last
 // non-blank line of its section, or adds the section at the end of the file; every other line
 // stays byte for byte. Writing the value a key already holds changes nothing, writes nothing

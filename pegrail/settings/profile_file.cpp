@@ -269,6 +269,14 @@ QString problemWith(const QString& path)
     return load(fileNameBytes(path)).failure;
 }
 
+Reading readWhole(const QString& path)
+{
+    Loaded loaded = load(fileNameBytes(path));
+    if (!loaded.failure.isEmpty())
+        return {{}, loaded.failure};
+    return {std::move(loaded.content), {}};
+}
+
 void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))

@@ -30,28 +30,49 @@ SettingsFile::SettingsFile(QString path)
 {
 }
 
+SettingsFile::OneReading::OneReading(const SettingsFile& file)
+    : file_(file)
+    , reading_(Profile::readWhole(file.path()))
+{
+    file_.heldContent_ = &reading_.content;
+}
+
+SettingsFile::OneReading::~OneReading()
+{
+    file_.heldContent_ = nullptr;
+}
+
+QByteArray SettingsFile::value(QByteArrayView section, const QByteArray& key, int capacity) const
+{
+    if (heldContent_)
+        return Profile::valueIn(*heldContent_, section, key, capacity);
+    return Profile::read(path_, section, key, capacity);
+}
+
 QString SettingsFile::read(const char* section, const QByteArray& key, int capacity) const
 {
-    return fileNameText(Profile::read(path_, section, key, capacity));
+    return fileNameText(value(section, key, capacity));
 }
 
 QString SettingsFile::read(const QByteArray& section, const QByteArray& key, int capacity) const
 {
-    return fileNameText(Profile::read(path_, section, key, capacity));
+    return fileNameText(value(section, key, capacity));
 }
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const
 {
+    heldContent_ = nullptr;
     Profile::write(path_, section, key, value);
 }
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QString& value) const
 {
-    Profile::write(path_, section, key, fileNameBytes(value));
+    write(section, key, fileNameBytes(value));
 }
 
 void SettingsFile::seed() const
 {
+    heldContent_ = nullptr;
     // The seeding is the sequence of writes below, applied in memory and stored at once, so a
     // first start costs one durable write. A copy that seeded meanwhile is left alone.
     Profile::update(path_, [](QByteArrayView present, bool exists) {

@@ -51,10 +51,39 @@ QString settingsPathFor(const QString& programPath);
 
 // One settings file. Values are text (UTF-8 on disk); a byte that is not UTF-8, as in a file
 // name, is kept as fileNameText keeps it, so that it is written back as the same byte. Each call
-// reads or writes the file anew.
+// reads or writes the file anew, except while a OneReading of it lives.
 class SettingsFile {
 public:
+    // While it lives, the reads of the file take their values from one reading of it made when
+    // it began: for a pass that reads many values at once, such as the bar's first look. A write
+    // goes to the file as ever, and the reads after it see the file again.
+    class OneReading {
+    public:
+        explicit OneReading(const SettingsFile& file);
+        ~OneReading();
+        OneReading(const OneReading&) = delete;
+        OneReading& operator=(const OneReading&) = delete;
+
+        // Why the file cannot be read, or the empty text (see Profile::problemWith).
+        const QString& problem() const { return reading_.problem; }
+
+    private:
+        const SettingsFile& file_;
+        const Profile::Reading reading_;
+    };
+
     explicit SettingsFile(QString path = {});
+    // A reading held for one file is not lent to its copies.
+    SettingsFile(const SettingsFile& other)
+        : path_(other.path_)
+    {
+    }
+    SettingsFile& operator=(const SettingsFile& other)
+    {
+        path_ = other.path_;
+        heldContent_ = nullptr;
+        return *this;
+    }
     const QString& path() const { return path_; }
 
     QString read(const char* section, const QByteArray& key, int capacity) const;
@@ -68,5 +97,9 @@ public:
     void seed() const;
 
 private:
+    QByteArray value(QByteArrayView section, const QByteArray& key, int capacity) const;
+
     QString path_;
+    // The content of the OneReading that lives, if any.
+    mutable const QByteArray* heldContent_ = nullptr;
 };

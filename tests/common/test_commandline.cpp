@@ -176,8 +176,10 @@ void TestCommandLine::qtsOwnOptionsStartOnThePlatformGiven()
     const Run result = runFile(copy, arguments, environment);
     QCOMPARE(result.status, QProcess::NormalExit);
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
-    // No display, yet the window was shown and painted: the moment of its first paint.
-    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\n$")).match(result.out).hasMatch(), qPrintable(result.out));
+    // No display, yet the window was shown and painted: the moment of its first paint, then
+    // its private memory.
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+\n[0-9]+ [0-9]+\n$")).match(result.out).hasMatch(),
+             qPrintable(result.out));
 }
 
 PEGRAIL_TEST_MAIN(TestCommandLine)

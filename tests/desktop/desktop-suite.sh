@@ -231,6 +231,7 @@ log=$work/launches.log
 cat >"$work/launch.sh" <<SCRIPT
 #!/bin/sh
 echo launched >>"$log"
+echo "\${QT_QPA_PLATFORM-unset}" >>"$work/launch-platform.log"
 SCRIPT
 chmod +x "$work/launch.sh"
 echo "dropped" >"$work/dropped file.txt"
@@ -388,6 +389,17 @@ for ((round = 1; round <= rounds; round++)); do
 done
 wait_for 10 "$launches launches in the log" bash -c "[[ -f '$log' && \$(wc -l <'$log') -eq $launches ]]"
 step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+# A bar mapped anew at each return waits for no answer to a frame-sync request (which Qt may
+# leave unanswered, and kwin in a Wayland session then shows the bar, and gives it the pointer,
+# only a second later: a click or a drag right after a touch was lost now and then).
+! xprop -id "$(bar_window)" WM_PROTOCOLS 2>/dev/null | grep -q _NET_WM_SYNC_REQUEST ||
+  fail "the returned bar takes part in _NET_WM_SYNC_REQUEST"
+# The bar runs on X11 in a Wayland session; the programs it starts run where the session puts them.
+if ((launches > 0)); then
+  [[ "$(sort -u "$work/launch-platform.log")" == unset ]] ||
+    fail "the programs the bar started were told a Qt platform: $(sort -u "$work/launch-platform.log" | tr '\n' ' ')"
+  step "the programs the bar started inherit no Qt platform of its own"
+fi
 if ((rounds >= 4)); then
   no_new_descriptors() { (($(descriptors) <= settled_descriptors)); }
   wait_for 10 "the bar's open descriptors back to $settled_descriptors after $rounds rounds (now $(descriptors))" no_new_descriptors

@@ -43,7 +43,7 @@ void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
         QAccessibleInterface* button = accessible(bar, QStringLiteral("Image%1").arg(b));
         QVERIFY(button);
         QCOMPARE(button->role(), QAccessible::Button);
-        QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Button %1, empty").arg(b));
+        QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("Button %1, empty").arg(b));
         // The hint without markup, its line break as a line break.
         QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Right Click for Menu.\nOr Drag & Drop."));
         QVERIFY(button->state().focusable);
@@ -76,7 +76,7 @@ void TestAccessibility::pressActionLaunchesAndHides()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QAccessibleInterface* button = accessible(bar, QStringLiteral("Image6"));
-    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
+    QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
     QCOMPARE(button->text(QAccessible::Description), program);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(bar.x(), BarNumbers::HiddenLeft);

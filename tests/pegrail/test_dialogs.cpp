@@ -190,7 +190,7 @@ void TestDialogs::hideCursorIsATwoColourBitmap()
 
     TempSettings temp;
     Bar bar(temp.settingsPath(), temp.programPath());
-    QCOMPARE(bar.findChild<QWidget*>(QStringLiteral("Image13"))->cursor().shape(), Qt::BitmapCursor);
+    QTRY_COMPARE(bar.findChild<QWidget*>(QStringLiteral("Image13"))->cursor().shape(), Qt::BitmapCursor);
 }
 
 void TestDialogs::picturesAreDrawn_data()

@@ -300,7 +300,7 @@ void TestFollowSettings::screenReadersHearTheNewName()
 {
     Shown t("[BUTTON_1]\n1=\n");
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(t.bar->button(1));
-    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Button 1, empty"));
+    QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("Button 1, empty"));
     // Another bar drops a program on button 1.
     Profile::write(t.temp.settingsPath(), "BUTTON_1", "1", "/usr/local/bin/editor");
     QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("editor"));

@@ -223,7 +223,7 @@ void TestPlacement::stayOnTopCommands()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const auto run = [&](const char* name) { bar.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    const auto run = [&](const char* name) { bar.popupMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
     run("AlwaysonTop1");
     QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(bar.isVisible());

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The settings file: its path beside the program, and the first-start seeding.
+// The settings file: its path beside the program, the first-start seeding, and one reading of
+// it for many values.
 #include "settings.h"
 #include "tempsettings.h"
 #include "testmain.h"
 
+#include <QDir>
 #include <QFile>
 
 class TestSettings : public QObject {
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void seedsTheFixtureByteForByte();
     void seedingLeavesAnExistingFileAlone();
     void seedingReportsAFileThatCannotBeCreated();
+    void oneReadingServesItsReadsUntilAWrite();
+    void oneReadingOfAFileThatCannotBeRead();
 };
 
 void TestSettings::pathBesideProgram_data()
@@ -57,6 +61,42 @@ void TestSettings::seedingReportsAFileThatCannotBeCreated()
     TempSettings temp;
     const SettingsFile settings(temp.folder() + QStringLiteral("/missing folder/pegrail.INI"));
     QVERIFY_THROWS_EXCEPTION(Profile::WriteError, settings.seed());
+}
+
+void TestSettings::oneReadingServesItsReadsUntilAWrite()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=1\nLeft=2\n");
+    const SettingsFile settings(temp.settingsPath());
+    {
+        const SettingsFile::OneReading reading(settings);
+        QVERIFY(reading.problem().isEmpty());
+        // A change behind the reading is not seen by it: its values agree with each other.
+        temp.setContent("[POS]\nTop=10\nLeft=20\n");
+        QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("1"));
+        QCOMPARE(settings.read(Section::Pos, Key::Left, Capacity::Pos), QStringLiteral("2"));
+        // A copy reads the file itself.
+        const SettingsFile copy = settings;
+        QCOMPARE(copy.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("10"));
+        // After a write of its own, every read sees the file again.
+        settings.write(Section::Pos, Key::Left, QByteArrayLiteral("30"));
+        QCOMPARE(temp.content(), QByteArrayLiteral("[POS]\nTop=10\nLeft=30\n"));
+        QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("10"));
+    }
+    temp.setContent("[POS]\nTop=11\n");
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("11"));
+}
+
+void TestSettings::oneReadingOfAFileThatCannotBeRead()
+{
+    TempSettings temp;
+    QVERIFY(QDir().mkpath(temp.settingsPath()));
+    const SettingsFile settings(temp.settingsPath());
+    const SettingsFile::OneReading reading(settings);
+    // Said as a first look reports it; every value reads as empty.
+    QCOMPARE(reading.problem(), Profile::problemWith(temp.settingsPath()));
+    QVERIFY(!reading.problem().isEmpty());
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QString());
 }
 
 PEGRAIL_TEST_MAIN(TestSettings)
