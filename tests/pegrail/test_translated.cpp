@@ -128,11 +128,7 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
                        QStringLiteral("Tools")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         values.append(QString::fromLatin1(format).toUpper());
-    QStringList untranslated;
-    for (const QString& text : std::as_const(texts))
-        if (!PseudoTranslation::untranslatedPart(text.section(QStringLiteral(": "), 1), values).isEmpty())
-            untranslated.append(text);
-    untranslated.removeDuplicates();
+    const QStringList untranslated = PseudoTranslation::untranslatedTexts(texts, values);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QVERIFY(texts.size() > 60);
 }

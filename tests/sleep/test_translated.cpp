@@ -55,11 +55,7 @@ void TestTranslated::everyTextOfSleepIsTranslated()
         texts << dialog.objectName + QStringLiteral(": ") + dialog.title << dialog.objectName + QStringLiteral(": ") + dialog.text;
 
     const QStringList values{QStringLiteral("sleep"), QStringLiteral("soon")};
-    QStringList untranslated;
-    for (const QString& text : std::as_const(texts))
-        if (!PseudoTranslation::untranslatedPart(text.section(QStringLiteral(": "), 1), values).isEmpty())
-            untranslated.append(text);
-    untranslated.removeDuplicates();
+    const QStringList untranslated = PseudoTranslation::untranslatedTexts(texts, values);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     QVERIFY(texts.size() > 20);
 }

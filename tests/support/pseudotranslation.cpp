@@ -110,4 +110,14 @@ QString untranslatedPart(const QString& text, const QStringList& values)
     return outside.contains(letters) ? outside.trimmed() : QString();
 }
 
+QStringList untranslatedTexts(const QStringList& texts, const QStringList& values)
+{
+    QStringList untranslated;
+    for (const QString& text : texts)
+        if (!untranslatedPart(text.section(QStringLiteral(": "), 1), values).isEmpty())
+            untranslated.append(text);
+    untranslated.removeDuplicates();
+    return untranslated;
+}
+
 } // namespace PseudoTranslation

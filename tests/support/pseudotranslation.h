@@ -23,4 +23,8 @@ QStringList textsOf(const QWidget* root);
 // was translated.
 QString untranslatedPart(const QString& text, const QStringList& values = {});
 
+// Of texts as textsOf gives them ("<object name>: <text>"), those with an untranslated part,
+// each once.
+QStringList untranslatedTexts(const QStringList& texts, const QStringList& values = {});
+
 } // namespace PseudoTranslation
