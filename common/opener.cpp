@@ -12,12 +12,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -92,12 +92,23 @@ QString absoluteOf(const QString& file)
     return QDir::cleanPath(file.startsWith(QLatin1Char('/')) ? file : currentFolderText() + QLatin1Char('/') + file);
 }
 
+// A URI scheme of two characters or more before the colon, so that "C:..." is none. Checked by
+// hand: a regular expression would pull in PCRE2 and its JIT for this one test.
+bool startsWithScheme(const QString& file)
+{
+    const auto isLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto isSchemeChar = [&](QChar c) { return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-'; };
+    const qsizetype colon = file.indexOf(QLatin1Char(':'));
+    if (colon < 2 || !isLetter(file.front()))
+        return false;
+    return std::all_of(file.cbegin() + 1, file.cbegin() + colon, isSchemeChar);
+}
+
 // "https:...", "mailto:..." and the like; a name that exists as a local file is never one.
 bool isWebAddress(const QString& file)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     struct stat info {};
-    return scheme.match(file).hasMatch() && !statOf(file, info);
+    return startsWithScheme(file) && !statOf(file, info);
 }
 
 QByteArray uriFor(const QString& absolutePath)

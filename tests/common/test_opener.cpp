@@ -291,6 +291,9 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     const QString noApplication = QStringLiteral("No application is registered for this kind of file");
     QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist") << QString();
     QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist") << QString();
+    // Not web addresses: one letter before the colon, or a character that no scheme holds.
+    QTest::newRow("one letter before a colon") << QStringLiteral("x:missing.txt") << QString() << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("not a scheme's character") << QStringLiteral("mail_to:someone") << QString() << QStringLiteral("The file does not exist") << QString();
     const QString tooLong = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x'));
     QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long") << QString();
 
