@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// GIO first: its headers use words that Qt would otherwise turn into macros.
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
+// GLib first: its headers use words that Qt would otherwise turn into macros.
+#include <glib.h>
 
 #include "fileicon.h"
 
+#include "programicons.h"
 #include "visibletext.h"
 
 #include <QApplication>
@@ -163,37 +163,12 @@ QString desktopEntryIconName(const QString& path)
     return name;
 }
 
-QString canonicalProgram(const char* executable)
-{
-    if (!executable || !*executable)
-        return {};
-    QString program = QFile::decodeName(executable);
-    if (!QDir::isAbsolutePath(program))
-        program = QStandardPaths::findExecutable(program);
-    return program.isEmpty() ? QString() : QFileInfo(program).canonicalFilePath();
-}
-
 // Which installed desktop entry runs which program: read once, on the first executable asked
 // about, so that a bar without executables never scans the entries.
 const QHash<QString, QString>& iconsOfPrograms()
 {
-    static const QHash<QString, QString> icons = [] {
-        QHash<QString, QString> result;
-        GList* all = g_app_info_get_all();
-        for (GList* item = all; item; item = item->next) {
-            auto* application = static_cast<GAppInfo*>(item->data);
-            if (G_IS_DESKTOP_APP_INFO(application)) {
-                const QString program = canonicalProgram(g_app_info_get_executable(application));
-                gchar* icon = g_desktop_app_info_get_string(G_DESKTOP_APP_INFO(application), "Icon");
-                const QString name = QString::fromUtf8(icon).trimmed();
-                g_free(icon);
-                if (!program.isEmpty() && !name.isEmpty() && !result.contains(program))
-                    result.insert(program, name);
-            }
-        }
-        g_list_free_full(all, g_object_unref);
-        return result;
-    }();
+    static const QHash<QString, QString> icons =
+        iconsOfInstalledPrograms(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
     return icons;
 }
 

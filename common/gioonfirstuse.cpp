@@ -55,10 +55,8 @@ Function* realFunction(const char* name)
         return real ARGUMENTS;                                                                  \
     }
 
-PASS_ON(g_app_info_get_all, (), ())
 PASS_ON(g_app_info_get_default_for_type, (const char* type, gboolean mustSupportUris), (type, mustSupportUris))
 PASS_ON(g_app_info_get_default_for_uri_scheme, (const char* scheme), (scheme))
-PASS_ON(g_app_info_get_executable, (GAppInfo * info), (info))
 PASS_ON(g_app_info_get_type, (), ())
 PASS_ON(g_app_info_launch_default_for_uri, (const char* uri, GAppLaunchContext* context, GError** error),
         (uri, context, error))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fileicon.h"
+#include "programicons.h"
 #include "tempsettings.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -7,9 +8,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void desktopEntryShowsItsIcon_data();
     void desktopEntryShowsItsIcon();
     void executableShowsIconOfItsEntry();
+    void installedEntriesNameProgramsIcons_data();
+    void installedEntriesNameProgramsIcons();
     void pictureShowsItself_data();
     void pictureShowsItself();
     void icoPicksBestFittingImage_data();
@@ -161,6 +166,61 @@ void TestFileIcon::executableShowsIconOfItsEntry()
     QVERIFY(QIcon::hasThemeIcon(QStringLiteral("application-x-executable")));
     QCOMPARE(pixmap.toImage(), QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(16).toImage()
                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestFileIcon::installedEntriesNameProgramsIcons_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("icon"); // empty: no entry gives it one
+
+    // Two data folders, the first (the user's) ahead of the second (the system's).
+    const QString user = path(QStringLiteral("entries/user")), system = path(QStringLiteral("entries/system"));
+    const auto entry = [](const QString& folder, const QString& name, const QByteArray& lines) {
+        writeFile(folder + QLatin1String("/applications/") + name,
+                  "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + '\n' + lines);
+    };
+    QVERIFY(QDir().mkpath(path(QStringLiteral("entries/bin"))));
+    const auto script = [this](const QString& name) {
+        return QFile::encodeName(root_.writeScript(QStringLiteral("entries/bin/") + name, "#!/bin/sh\n"));
+    };
+    entry(system, QStringLiteral("plain.desktop"), "Exec=" + script(QStringLiteral("plain")) + " %U\nIcon=plain-icon\n");
+    entry(system, QStringLiteral("sub/nested.desktop"), "Exec=" + script(QStringLiteral("nested")) + "\nIcon=nested-icon\n");
+    entry(system, QStringLiteral("quoted.desktop"), "Exec=\"" + script(QStringLiteral("two words")) + "\" --new\nIcon=quoted-icon\n");
+    // The user's entry of an ID wins over the system's; a hidden one hides the system's.
+    entry(user, QStringLiteral("mine.desktop"), "Exec=" + script(QStringLiteral("mine")) + "\nIcon=user-icon\n");
+    entry(system, QStringLiteral("mine.desktop"), "Exec=" + script(QStringLiteral("mine")) + "\nIcon=system-icon\n");
+    entry(user, QStringLiteral("gone.desktop"), "Hidden=true\nExec=" + script(QStringLiteral("gone")) + "\nIcon=user-icon\n");
+    entry(system, QStringLiteral("gone.desktop"), "Exec=" + script(QStringLiteral("gone")) + "\nIcon=system-icon\n");
+    entry(system, QStringLiteral("link.desktop"), "Type=Link\nURL=" + script(QStringLiteral("link")) + "\nIcon=link-icon\n");
+    entry(system, QStringLiteral("tryexec.desktop"),
+          "TryExec=/nonexistent/program\nExec=" + script(QStringLiteral("tryexec")) + "\nIcon=tryexec-icon\n");
+    // Known by name on PATH: the system's shell.
+    entry(system, QStringLiteral("shell.desktop"), "Exec=sh -c true\nIcon=shell-icon\n");
+    entry(system, QStringLiteral("broken.desktop"), "Exec=\"unclosed\nIcon=broken-icon\n");
+
+    const auto row = [](const char* name, const QString& file, const char* icon) {
+        QTest::newRow(name) << QFileInfo(file).canonicalFilePath() << QString::fromLatin1(icon);
+    };
+    row("absolute Exec", path(QStringLiteral("entries/bin/plain")), "plain-icon");
+    row("entry in a subfolder", path(QStringLiteral("entries/bin/nested")), "nested-icon");
+    row("quoted program", path(QStringLiteral("entries/bin/two words")), "quoted-icon");
+    row("the user's entry first", path(QStringLiteral("entries/bin/mine")), "user-icon");
+    row("hidden by the user", path(QStringLiteral("entries/bin/gone")), "");
+    row("not an application", path(QStringLiteral("entries/bin/link")), "");
+    row("TryExec not installed", path(QStringLiteral("entries/bin/tryexec")), "");
+    row("program on PATH", QStandardPaths::findExecutable(QStringLiteral("sh")), "shell-icon");
+}
+
+void TestFileIcon::installedEntriesNameProgramsIcons()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, icon);
+
+    const QHash<QString, QString> icons =
+        iconsOfInstalledPrograms({path(QStringLiteral("entries/user")), path(QStringLiteral("entries/system"))});
+    QVERIFY(!program.isEmpty());
+    QCOMPARE(icons.value(program), icon);
+    QVERIFY(!icons.values().contains(QStringLiteral("broken-icon")));
 }
 
 void TestFileIcon::pictureShowsItself_data()
