@@ -2,6 +2,8 @@
 #include "application.h"
 #include "translations.h"
 
+#include "focuslinks.h"
+#include "freedmemory.h"
 #include "messages.h"
 #include "pathparts.h"
 
@@ -92,6 +94,8 @@ Application::Application(int& argc, char** argv)
         qunsetenv("QT_QPA_PLATFORM");
     applicationTitle();
     installTranslations();
+    installEventFilter(new FreedMemoryRelease(this));
+    installEventFilter(new FocusLinks(this));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

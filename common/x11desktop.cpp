@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
+// Last: its macros (None, Bool, Status...) would change the names of what follows it.
+#include <X11/Xlib.h>
+
 namespace {
 
 xcb_connection_t* x11Connection()
@@ -172,6 +175,15 @@ void leaveFrameSync(QWindow* window)
     std::free(reply);
     xcb_delete_property(connection, id, internAtom(connection, "_NET_WM_SYNC_REQUEST_COUNTER"));
     xcb_flush(connection);
+}
+
+void readXlibUpToNow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display* display = x11 ? x11->display() : nullptr)
+        XSync(display, 0);
 }
 
 StackingGuard::StackingGuard(QObject* parent)

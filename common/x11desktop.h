@@ -29,6 +29,12 @@ void raiseAsPager(QWindow* window);
 // session shows such a window, and gives it input, only after the answer or a second without.
 void leaveFrameSync(QWindow* window);
 
+// Lets Xlib read up to now, so that it drops its records of the requests it has made. Qt makes
+// a few through Xlib for every window it creates (the title) but reads all replies through xcb,
+// and Xlib keeps each record until it reads past it itself: unread, they pile up with every
+// window made. One round trip to the X server; nothing on other platforms.
+void readXlibUpToNow();
+
 // Whether the program runs on X11, where the calls here act.
 bool onX11();
 

@@ -8,10 +8,10 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libqt6svg6 libglib2.0-dev libxcb1-dev
+  qt6-base-dev libqt6svg6 libglib2.0-dev libxcb1-dev libx11-dev
   # the translations: Qt's Linguist tools to build them, and Qt's own texts in every language
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libbenchmark-dev libx11-dev
+  libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers and Wayland compositors that the test command runs it under, with XWayland and a

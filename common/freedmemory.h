@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// Gives the memory that the program holds without need back to the system once one of its
+// windows (a menu, a message box, a dialog, the bar at a passage) has gone and the program has
+// been quiet for a moment: Xlib's records of its requests, and the pages the C library keeps
+// freed and scattered through its heap, which over weeks of passages, menus and boxes would
+// count as the program's own.
+class FreedMemoryRelease : public QObject {
+public:
+    explicit FreedMemoryRelease(QObject* parent = nullptr);
+
+    // Watches the application's events: install it on the application object.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer quiet_;
+};
