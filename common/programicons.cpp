@@ -75,10 +75,12 @@ QHash<QString, QString> iconsOfInstalledPrograms(const QStringList& dataFolders)
     QSet<QString> seenIds;
     for (const QString& data : dataFolders) {
         const QDir applications(data + QLatin1String("/applications"));
-        QDirIterator entries(applications.path(), {QStringLiteral("*.desktop")}, QDir::Files,
-                             QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        // No name filter: Qt would match it with a regular expression, loading PCRE2's code.
+        QDirIterator entries(applications.path(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (entries.hasNext()) {
             const QString file = entries.next();
+            if (!file.endsWith(QLatin1String(".desktop")))
+                continue;
             // "kde/app.desktop" is the entry "kde-app.desktop".
             const QString id = applications.relativeFilePath(file).replace(QLatin1Char('/'), QLatin1Char('-'));
             if (seenIds.contains(id))
