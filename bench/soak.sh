@@ -4,7 +4,7 @@
 # hide/return rounds (every tenth by a launch of a logging script), every fifth round the
 # context menu and the program list, every tenth a real drop that the next list deletes again.
 # Reports resident memory, private memory and open descriptors at start, every 100 rounds and
-# at the end, and the private memory of a bare Qt window that runs beside the bar all the while:
+# at the end, each time with the bar at rest, and the private memory of a bare Qt window that runs beside the bar all the while:
 # what the bar holds beyond it is what the system pays for the bar alone, the pages of Qt's
 # libraries that both use being shared.
 # Usage: bench/soak.sh BIN_DIR [ROUNDS]   (1000 rounds: 1000 returns, 200 menus and lists,
@@ -145,6 +145,9 @@ private_kib() { awk '/^Private_(Clean|Dirty):/ {sum += $2} END {print sum}' "/pr
 dirty_kib() { awk '/^Private_Dirty:/ {print $2}' "/proc/$1/smaps_rollup"; }
 fds() { find "/proc/$bar_pid/fd" -mindepth 1 -maxdepth 1 | wc -l; }
 report() {
+  # The bar at rest, as it is most of the time: three seconds without input, after which it has
+  # given back what it holds only while in use.
+  sleep 3
   echo "soak: $1: resident $(rss_kib) KiB, private $(private_kib "$bar_pid") KiB ($(dirty_kib "$bar_pid") KiB dirty)," \
     "$(fds) open descriptors; bare window: private $(private_kib "$bare_pid") KiB ($(dirty_kib "$bare_pid") KiB dirty)"
 }

@@ -4,6 +4,7 @@
 #include "x11desktop.h"
 
 #include <QEvent>
+#include <QPixmapCache>
 #include <QWidget>
 
 #ifdef __GLIBC__
@@ -19,6 +20,9 @@ void releaseFreedMemory()
 {
     // Xlib's records of its requests first, so that their memory is freed with the rest.
     readXlibUpToNow();
+    // Qt keeps every icon it has drawn at a size in this cache, keyed by the icon, up to ten
+    // megabytes: each message box's icons are new ones. What is painted again is drawn again.
+    QPixmapCache::clear();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

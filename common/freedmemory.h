@@ -6,9 +6,9 @@
 
 // Gives the memory that the program holds without need back to the system once one of its
 // windows (a menu, a message box, a dialog, the bar at a passage) has gone and the program has
-// been quiet for a moment: Xlib's records of its requests, and the pages the C library keeps
-// freed and scattered through its heap, which over weeks of passages, menus and boxes would
-// count as the program's own.
+// been quiet for a moment: Xlib's records of its requests, Qt's cache of drawn icons, and the
+// pages the C library keeps freed and scattered through its heap, which over weeks of
+// passages, menus and boxes would count as the program's own.
 class FreedMemoryRelease : public QObject {
 public:
     explicit FreedMemoryRelease(QObject* parent = nullptr);

@@ -5,6 +5,8 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QWidget>
 #include <QWindow>
 
@@ -62,10 +64,15 @@ void TestHeldMemory::releasedAfterAWindowHides()
     const int before = heapDirtyKiB();
     QVERIFY2(before > 16000, qPrintable(QString::number(before)));
 
+    // What Qt keeps of icons it has drawn goes too.
+    QVERIFY(QPixmapCache::insert(QStringLiteral("drawn icon"), QPixmap(16, 16)));
+
     QWidget window;
     window.show();
     window.hide();
     QTRY_VERIFY_WITH_TIMEOUT(heapDirtyKiB() < before - 12000, 5000);
+    QPixmap kept;
+    QVERIFY(!QPixmapCache::find(QStringLiteral("drawn icon"), &kept));
     std::free(blocks.back());
 }
 
