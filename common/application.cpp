@@ -5,6 +5,7 @@
 #include "focuslinks.h"
 #include "freedmemory.h"
 #include "messages.h"
+#include "standardiconmemo.h"
 #include "pathparts.h"
 
 #include <QFileInfo>
@@ -96,6 +97,7 @@ Application::Application(int& argc, char** argv)
     installTranslations();
     installEventFilter(new FreedMemoryRelease(this));
     installEventFilter(new FocusLinks(this));
+    StandardIconMemo::install();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What a long session must not gather: memory that the program freed goes back to the system
 // after one of its windows has gone, and a window opened and closed again and again (a menu)
-// keeps no link for each opening.
+// keeps no link for each opening, and message boxes opened again and again leave nothing of
+// their icons behind.
 #include "testmain.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QWidget>
@@ -12,6 +14,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -45,6 +50,7 @@ class TestHeldMemory : public QObject {
 private Q_SLOTS:
     void releasedAfterAWindowHides();
     void closedWindowKeepsNoFocusLink();
+    void messageBoxesLeaveNothingOfTheirIcons();
 };
 
 void TestHeldMemory::releasedAfterAWindowHides()
@@ -90,6 +96,36 @@ void TestHeldMemory::closedWindowKeepsNoFocusLink()
         window.close();
         QCOMPARE(window.focusLinks(), 0);
     }
+}
+
+void TestHeldMemory::messageBoxesLeaveNothingOfTheirIcons()
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("Counts the GNU C library's heap");
+#else
+    // A box drawn with its sign, then the icon cache emptied as the program does at rest.
+    const auto openAndClose = [](QMessageBox::Icon icon) {
+        QMessageBox box(icon, QStringLiteral("Box"), QStringLiteral("Text"), QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        box.grab();
+        box.hide();
+        QCoreApplication::processEvents();
+        QPixmapCache::clear();
+    };
+    for (int box = 0; box < 10; ++box) {
+        openAndClose(QMessageBox::Question);
+        openAndClose(QMessageBox::Critical);
+    }
+    const std::size_t before = mallinfo2().uordblks;
+    for (int box = 0; box < 100; ++box) {
+        openAndClose(QMessageBox::Question);
+        openAndClose(QMessageBox::Critical);
+    }
+    // When each sign was a new icon, the 200 boxes left some 90 KiB for good; what settles
+    // below is Qt's own tables, which stop growing.
+    const long kept = long(mallinfo2().uordblks) - long(before);
+    QVERIFY2(kept < 40 * 1024, qPrintable(QStringLiteral("%1 bytes kept").arg(kept)));
+#endif
 }
 
 PEGRAIL_TEST_MAIN(TestHeldMemory)
