@@ -5,8 +5,8 @@
 #include "focuslinks.h"
 #include "freedmemory.h"
 #include "messages.h"
-#include "standardiconmemo.h"
 #include "pathparts.h"
+#include "standardiconmemo.h"
 
 #include <QFileInfo>
 

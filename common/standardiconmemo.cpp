@@ -2,7 +2,6 @@
 #include "standardiconmemo.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 StandardIconMemo::StandardIconMemo(QStyle* style)
     : QProxyStyle(style)
