@@ -6,6 +6,7 @@
 #include "testmain.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +79,16 @@ QColor pixelAt(const QPixmap& pixmap, double x, double y)
     // In logical pixels, as the icon is laid out.
     const qreal dpr = pixmap.devicePixelRatio();
     return pixmap.toImage().pixelColor(int(x * dpr), int(y * dpr));
+}
+
+// What the screen shows of a picture: its pixels, premultiplied, whatever colour space the
+// picture's file carried (Adwaita's pictures name sRGB from Qt 6.8 on; a redrawn icon names none).
+QImage shownPixels(const QPixmap& pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setColorSpace(QColorSpace());
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 } // namespace
@@ -164,8 +175,7 @@ void TestFileIcon::executableShowsIconOfItsEntry()
     const QString other = root_.writeScript(QStringLiteral("other-program"), "#!/bin/sh\n");
     const QPixmap pixmap = fileIcon16(other, 1);
     QVERIFY(QIcon::hasThemeIcon(QStringLiteral("application-x-executable")));
-    QCOMPARE(pixmap.toImage(), QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(16).toImage()
-                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(shownPixels(pixmap), shownPixels(QIcon::fromTheme(QStringLiteral("application-x-executable")).pixmap(16)));
 }
 
 void TestFileIcon::installedEntriesNameProgramsIcons_data()
@@ -351,10 +361,7 @@ void TestFileIcon::documentShowsThemeIcon()
     const QPixmap pixmap = fileIcon16(file, dpr);
     QCOMPARE(pixmap.size(), QSize(16, 16) * dpr);
     QCOMPARE(pixmap.devicePixelRatio(), dpr);
-    QImage expected = QIcon::fromTheme(themeIcon).pixmap(QSize(16, 16) * dpr).toImage();
-    expected = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    expected.setDevicePixelRatio(dpr);
-    QCOMPARE(pixmap.toImage(), expected);
+    QCOMPARE(shownPixels(pixmap), shownPixels(QIcon::fromTheme(themeIcon).pixmap(QSize(16, 16) * dpr)));
 }
 
 void TestFileIcon::missingFileHasNoIcon()
