@@ -26,19 +26,21 @@ step "building the Debian package"
 copy=$work/pegrail
 mkdir -p "$copy"
 tar -C "$source_dir" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
-(cd "$copy" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=1} dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 \
+(cd "$copy" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} dpkg-buildpackage -us -uc -b) >"$work/build.log" 2>&1 \
   || { tail -n 40 "$work/build.log" >&2; fail "dpkg-buildpackage failed; its whole output: $work/build.log"; }
 version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)
 deb=$work/pegrail_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb
 [[ -f $deb ]] || fail "dpkg-buildpackage made no $deb"
 
 step "lintian --pedantic"
-# lintian warns when root runs it: root hands it to nobody, who needs to reach the package.
+# lintian warns when root runs it: root hands it to nobody, who needs to reach the package and
+# may not enter the folder the test runs from (under root's home, say): it runs from /.
 as_user=()
 if [[ $(id -u) -eq 0 ]]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH=/usr/bin:/bin HOME=/nonexistent)
   chmod go+rx "$work"
 fi
+cd /
 findings=$("${as_user[@]}" lintian --pedantic "$deb" 2>&1) || true
 [[ -z $findings ]] || fail "lintian: $findings"
 # The hardening flags, which lintian tells only as information. Not hardening-no-fortify-functions:
