@@ -8,10 +8,25 @@ import sys
 import threading
 
 import pyatspi
+from gi.repository import Atspi
+
+
+# The roles that the checks read, by their value in AT-SPI's enumeration, which stays; the text
+# AT-SPI prints for a role does not (2.56 says "button" for a push button, and names it so).
+ROLES = {}
+for member, text in (("PUSH_BUTTON", "push button"), ("BUTTON", "push button"),
+                     ("MENU_ITEM", "menu item"), ("ALERT", "alert")):
+    if hasattr(Atspi.Role, member):
+        ROLES[int(getattr(Atspi.Role, member))] = text
+
+
+def role(accessible):
+    value = accessible.getRole()
+    return ROLES.get(int(value), accessible.getRoleName())
 
 
 def line(accessible):
-    return f"{accessible.getRoleName()}: {accessible.name}"
+    return f"{role(accessible)}: {accessible.name}"
 
 
 def walk(accessible, depth=0):

@@ -22,7 +22,7 @@ wait_hidden() { wait_bar_at -287 "$top" "$1"; }
 wait_back() { # and settles, as in the rounds of hiding and coming back
   left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "$1"
-  settle_after_return
+  settle_after_map
 }
 launched() { [[ -f "$log" && $(wc -l <"$log") -eq $launches ]]; }
 # The window manager keeps a list of its clients for taskbars (weston's keeps none; sway's
@@ -89,7 +89,7 @@ timeout 20 "$app/pegrail" >>"$work/bar.log" 2>&1 || fail "the second pegrail bef
 wait_back "the recall before the Insert round"
 wait_for 5 "the keyboard focus on the bar before the Insert round" bar_focused
 keys Right Insert
-wait_for 10 "the file dialog for button 2" viewable_window '^Choose a Program or Document for Button 2$'
+wait_for 10 "the file dialog for button 2" viewable_window pegrail '^Choose a Program or Document for Button 2$'
 sleep 0.5
 pointer type --delay 15 "$added"
 keys Return
@@ -117,7 +117,7 @@ else
   : >"$typed"
   xterm -geometry 60x5+420+520 -title pegrail-terminal -e sh -c "cat >'$typed'" 2>/dev/null &
   pids+=($!)
-  terminal() { viewable_window '^pegrail-terminal$'; }
+  terminal() { viewable_window xterm '^pegrail-terminal$'; }
   wait_for 10 "the terminal" terminal
   term=$(terminal)
   expected=""
@@ -140,7 +140,7 @@ else
   wait_for 5 "every character typed across the returns (the terminal got: $(tr '\n' ' ' <"$typed"))" typed_all
   step "5 returns by a touch left the keyboard with the terminal: every character typed across them arrived"
   kill "$(xdotool getwindowpid "$term" 2>/dev/null || echo 0)" 2>/dev/null || true
-  wait_for 5 "the terminal to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-terminal\$'"
+  wait_for 5 "the terminal to close" no_window_of xterm '^pegrail-terminal$'
 fi
 
 # --- Windows over the bar's place: the bar comes back on top, the keyboard stays ---------------
@@ -195,10 +195,10 @@ cover_round() { # cover_round ROUND x|native edge|large|maximised after|before
     esac
     xterm "${place[@]}" -title pegrail-cover -e "$work/type-into.sh" 2>/dev/null &
     cover_pid=$!
-    wait_for 10 "the cover window of round $round" viewable_window '^pegrail-cover$'
+    wait_for 10 "the cover window of round $round" viewable_window xterm '^pegrail-cover$'
     # As a window manager does that raises a window above every other (xfwm4 may): its frame
     # goes on top of the root window's children.
-    xdotool windowraise "$(frame_of "$(viewable_window '^pegrail-cover$')")"
+    xdotool windowraise "$(frame_of "$(viewable_window xterm '^pegrail-cover$')")"
   else
     # Large: wherever the compositor puts it, it covers the middle of the screen and the place.
     local options=(--maximized)
@@ -237,7 +237,7 @@ cover_round() { # cover_round ROUND x|native edge|large|maximised after|before
   bar_shows || fail "cover round $round ($what): the bar went below the window a second after it came back"
   kill "$cover_pid" 2>/dev/null || true
   wait "$cover_pid" 2>/dev/null || true
-  wait_for 5 "the cover window of round $round to close" bash -c "! xdotool search --onlyvisible --name '^pegrail-cover\$'"
+  wait_for 5 "the cover window of round $round to close" no_window_of xterm '^pegrail-cover$'
   sleep 0.3
 }
 frame_of() { # frame_of ID: the child of the root window that holds the window

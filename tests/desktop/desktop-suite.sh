@@ -24,8 +24,10 @@ esac
 # mutter and kwin start their XWayland on the first free display from :0. As root, the suite
 # runs them in a mount and network namespace of its own, with a private folder of X sockets, so
 # that their X servers meet no other (and no other program meets them).
-if [[ "$wm" == mutter-wayland || "$wm" == kwin-wayland ]] && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]] \
-  && unshare --mount --net true 2>/dev/null; then
+# Without that namespace they would meet the machine's other X servers: the suite stops, saying why.
+if [[ "$wm" == mutter-wayland || "$wm" == kwin-wayland ]] && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
+  probe=$(unshare --mount --net true 2>&1) \
+    || { echo "FAIL [$wm]: no mount and network namespace of its own for $wm's XWayland: unshare: $probe"; exit 1; }
   mkdir -p -m 1777 /tmp/.X11-unix
   exec env PEGRAIL_IN_NAMESPACE=1 unshare --mount --net -- \
     bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' "$(realpath "$0")" "$wm" "$bin"
@@ -150,9 +152,10 @@ start_wm
 # gives the compositor its input and shows what the compositor shows.
 outer=""
 if ((wayland)); then
-  # The XWayland of the compositor: weston and sway name its display in their log (weston starts
-  # it only when the first X client comes); mutter and kwin start it at once, with an
-  # authority file, and it is read off the process.
+  # The XWayland of the compositor. mutter starts it at once and names its display on its
+  # command line; kwin 6 starts it only when the first X client comes, on a socket it listens
+  # on itself, which is the only one beside the outer server's in the suite's own folder of X
+  # sockets; weston and sway name it in their log (weston starts it at the first X client).
   xwayland_process() {
     local pid
     for pid in $(pgrep -x Xwayland); do
@@ -161,12 +164,25 @@ if ((wayland)); then
     return 1
   }
   xwayland_display() {
-    local pid
-    if pid=$(xwayland_process); then
-      tr '\0' '\n' <"/proc/$pid/cmdline" | grep -x -m1 ':[0-9]*'
-    else
-      grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
+    local pid socket
+    pid=$(xwayland_process) && tr '\0' '\n' <"/proc/$pid/cmdline" | grep -x -m1 ':[0-9]*' && return 0
+    if [[ -n "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
+      for socket in /tmp/.X11-unix/X*; do
+        [[ -S "$socket" && "${socket##*/X}" != "$display" ]] && { echo ":${socket##*/X}"; return 0; }
+      done
     fi
+    grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
+  }
+  # XWayland answers, with the authority file on its command line where it has one (mutter's
+  # and kwin's), read once it runs.
+  xwayland_answers() {
+    xdpyinfo >/dev/null 2>&1 && return 0
+    local pid authority
+    if pid=$(xwayland_process) && authority=$(tr '\0' '\n' <"/proc/$pid/cmdline" | grep -A1 -x -- -auth | tail -1) \
+      && [[ -n "$authority" && "$authority" != -auth ]]; then
+      export XAUTHORITY=$authority
+    fi
+    xdpyinfo >/dev/null 2>&1
   }
   wait_for 30 "$wm's XWayland display" xwayland_display
   # sway names its Wayland socket itself: the one in the runtime folder.
@@ -175,11 +191,7 @@ if ((wayland)); then
   fi
   outer=$DISPLAY
   export DISPLAY=$(xwayland_display)
-  if pid=$(xwayland_process) && authority=$(tr '\0' '\n' <"/proc/$pid/cmdline" | grep -A1 -x -- -auth | tail -1) \
-    && [[ -n "$authority" && "$authority" != -auth ]]; then
-    export XAUTHORITY=$authority
-  fi
-  wait_for 30 "$wm's XWayland to answer" xdpyinfo
+  wait_for 30 "$wm's XWayland to answer" xwayland_answers
   step "$wm runs nested; the programs use its XWayland display $DISPLAY in its Wayland session"
 fi
 # The pointer and the keyboard. In a Wayland session they are the outer X server's, which the
@@ -197,8 +209,9 @@ rest_before() {
 click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # click_at X Y BUTTON
 
 # A hand's next click comes a moment after a window shows: mutter drops a click that reaches a
-# window shown without the focus in the first 200 ms or so after it is mapped.
-settle_after_return() { [[ "$wm" != mutter* ]] || sleep 0.3; }
+# window shown without the focus in the first 200 ms or so after it is mapped (at its start as
+# after a return).
+settle_after_map() { [[ "$wm" != mutter* ]] || sleep 0.3; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
@@ -250,13 +263,25 @@ INI
 bar_pid=$!
 pids+=($bar_pid)
 
-# viewable_window TITLE_PATTERN: the viewable window of that title, if any (the pattern ignores
-# case). A minimised window counts as none: some window managers keep one mapped (mutter keeps
+# windows_of CLASS TITLE_PATTERN [--onlyvisible]: the windows of that WM_CLASS class and title
+# (the patterns ignore case). By class as well as by title: mutter 48 draws X11 frames in a
+# client of its own, and its frame windows bear the title of the window they frame.
+windows_of() {
+  local id found=1
+  for id in $(xdotool search ${3:-} --name "$2" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q -i -x ".* = \".*\", \"$1\"" && { echo "$id"; found=0; }
+  done
+  return $found
+}
+# no_window_of CLASS TITLE_PATTERN: none of them is visible.
+no_window_of() { ! windows_of "$1" "$2" --onlyvisible >/dev/null; }
+# viewable_window CLASS TITLE_PATTERN: the viewable window of that class and title, if any. A
+# minimised window counts as none: some window managers keep one mapped (mutter keeps
 # a hidden program's taskbar entry so), but never show it; and so does a program's one-pixel
 # taskbar entry, which a compositor that minimises nothing (sway) shows.
 viewable_window() {
   local id
-  for id in $(xdotool search --name "$1" 2>/dev/null); do
+  for id in $(windows_of "$1" "$2"); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
     xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
     [[ "$(geometry_of "$id" | cut -d' ' -f3,4)" != "1 1" ]] || continue
@@ -276,7 +301,7 @@ geometry_of() {
 # mapped, but never show).
 pegrail_window() { # pegrail_window bar|box
   local id size
-  for id in $(xdotool search --name '^pegrail$' 2>/dev/null); do
+  for id in $(windows_of pegrail '^pegrail$'); do
     xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
     xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' && continue
     size=$(geometry_of "$id" | cut -d' ' -f3,4)
@@ -325,6 +350,7 @@ fi
 # Where the bar stands when it comes back: its saved place, or where sway puts it.
 return_left=$left return_top=$top
 wait_bar_at "$left" "$top" "start-up"
+settle_after_map
 step "the bar stands at $left,$top"
 # i3 has no "above" state for its windows; everywhere else it must hold.
 check_above=1
@@ -372,7 +398,7 @@ for ((round = 1; round <= rounds; round++)); do
   touch_edge
   left=$return_left top=$return_top
   wait_bar_at "$left" "$top" "round $round, coming back"
-  settle_after_return
+  settle_after_map
   if ((check_above && round % 10 == 0)); then
     wait_for 5 "_NET_WM_STATE_ABOVE after round $round" above
   fi
@@ -411,7 +437,7 @@ fi
 # --- A real drop after a return lands on the button under it -----------------------------------
 QT_QPA_PLATFORM=xcb "$bin/dragsource" "$work/dropped file.txt" >"$work/dragsource.log" 2>&1 &
 pids+=($!)
-source_window() { xdotool search --name '^pegrail-drag-source$' 2>/dev/null | head -1; }
+source_window() { local ids; ids=$(windows_of dragsource '^pegrail-drag-source$') && echo "${ids%%$'\n'*}"; }
 wait_for 10 "the drag source" source_window
 source_id=$(source_window)
 wait_for 10 "the drag source to be viewable" bash -c "xwininfo -id $source_id | grep -q IsViewable"
@@ -500,7 +526,7 @@ open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down t
   keys Return
 }
 dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that title
-  local id; id=$(viewable_window "^$1\$") && geometry_of "$id"
+  local id; id=$(viewable_window pegrail "^$1\$") && geometry_of "$id"
 }
 # The desktop is the screen less the window manager's panels (_NET_WORKAREA), where it has any.
 read -r wx wy ww wh < <(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}') || true
@@ -513,7 +539,7 @@ fi
 for dialog in "${dialogs[@]}"; do
   title=${dialog%%:*} downs=${dialog##*:} first=""
   for ((opening = 1; opening <= 4; opening++)); do
-    wait_for 5 "no $title dialog left open" bash -c "! xdotool search --onlyvisible --name '^$title\$' >/dev/null 2>&1"
+    wait_for 5 "no $title dialog left open" no_window_of pegrail "^$title\$"
     open_menu_command "$downs"
     wait_for 10 "the $title dialog" dialog_place "$title"
     sleep 0.2
@@ -531,7 +557,7 @@ done
 
 # --- Exit saves the place the bar was given ---------------------------------------------------
 # The last dialog is modal: a click on the exit icon before it has closed would be refused.
-wait_for 5 "the Help dialog to close" bash -c "! xdotool search --onlyvisible --name '^Help\$' >/dev/null 2>&1"
+wait_for 5 "the Help dialog to close" no_window_of pegrail '^Help$'
 click_at $((left + 276)) $((top + 12)) 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] \
@@ -540,6 +566,7 @@ wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 bar_pid=$!
 pids+=($bar_pid)
 wait_bar_at "$return_left" "$return_top" "the restart"
+settle_after_map
 click_at $((return_left + 276)) $((return_top + 12)) 1
 wait_for 10 "pegrail to end" bash -c "! kill -0 $bar_pid 2>/dev/null"
 [[ "$(setting POS Left),$(setting POS Top)" == "$saved_left,$saved_top" ]] || fail "the place drifted at the restart"
@@ -553,7 +580,7 @@ fi
 "$app/sleep" >"$work/sleep.log" 2>&1 &
 sleep_pid=$!
 pids+=($sleep_pid)
-sleep_window() { viewable_window '^Sleep$'; }
+sleep_window() { viewable_window sleep '^Sleep$'; }
 wait_for 10 "the sleep window" sleep_window
 sleep 0.5
 read -r home_x home_y home_w home_h < <(geometry_of "$(sleep_window)")
@@ -586,13 +613,13 @@ else
   }
   timeout 5 xdotool windowactivate --sync "$(sleep_window)" 2>/dev/null || true
   click_at $((home_x + 277 + 37)) $((home_y + 28 + 12)) 1
-  wait_for 10 "sleep's program dialog" viewable_window '^Open a Program to put to Sleep$'
+  wait_for 10 "sleep's program dialog" viewable_window sleep '^Open a Program to put to Sleep$'
   sleep 0.5
   pointer type --delay 30 "$work/launch.sh"
   popup_shown() { (($(sleep_popups) > 0)); }
   wait_for 5 "the dialog's completion list" popup_shown
   keys Return
-  wait_for 10 "the program dialog to close" bash -c "! xdotool search --onlyvisible --name '^Open a Program to put to Sleep\$' >/dev/null 2>&1"
+  wait_for 10 "the program dialog to close" no_window_of sleep '^Open a Program to put to Sleep$'
   sleep 0.3
   (($(sleep_popups) == 0)) || fail "a completion list stayed on the screen after the program dialog closed"
   [[ "$(focused_window)" == "$(($(sleep_window)))" ]] || fail "the keyboard is not with sleep after its program dialog (it is on $(focused_window))"
@@ -604,7 +631,7 @@ for ((round = 1; round <= sleep_rounds; round++)); do
   pointer mousemove 500 $((home_y + 200))
   pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
   wait_for 10 "sleep back at $home_x,$home_y in round $round" sleep_at "$home_x" "$home_y"
-  settle_after_return
+  settle_after_map
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done
 step "$sleep_rounds rounds of sleep hiding at -426 and coming back to $home_x,$home_y"
