@@ -27,7 +27,7 @@ wait_back() { # and settles, as in the rounds of hiding and coming back
 launched() { [[ -f "$log" && $(wc -l <"$log") -eq $launches ]]; }
 # The window manager keeps a list of its clients for taskbars (weston's keeps none; sway's
 # serves no taskbar, and lists a window only once it has floated it).
-lists_clients() { [[ "$wm" != sway ]] && xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
+lists_clients() { ! does lists-no-x && xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id'; }
 
 # From here on the bar is not kept above other windows: it must come back above them by itself.
 sed -i 's/^StayOnTop=.*/StayOnTop=/' "$app/pegrail.INI"
@@ -52,9 +52,9 @@ else
 fi
 
 # --- 20 rounds by the keyboard alone: recall, Return on button 1, hidden again ------------------
-# i3 and sway minimise no window: a hidden bar's entry stays a (floating, one-pixel) window
-# there, and a second start is the way back.
-if [[ "$wm" == i3 || "$wm" == sway ]]; then
+# Where no window is minimised, a hidden bar's entry stays a (floating, one-pixel) window, and a
+# second start is the way back.
+if does no-minimise; then
   by_entry=0
   step "$wm minimises no window: the keyboard rounds recall the bar by a second start only under $wm"
 fi
@@ -106,10 +106,10 @@ wait_for 10 "the program put on button 2 by the keyboard to start" launched
 step "a program put on button 2 by Insert, a typed path and Return, and launched by Return: no drag, no editor"
 
 # --- A return by a touch leaves the keyboard where it was: typing into a terminal ---------------
-# weston and sway give the keyboard to every window they map, whatever the window asks: there
-# the typing checks are left out, and the cover rounds check the stacking alone.
+# Where every window mapped gets the keyboard, whatever it asks, the typing checks are left out,
+# and the cover rounds check the stacking alone.
 touch_keeps_keyboard=1
-if [[ "$wm" == weston || "$wm" == sway ]]; then
+if does keys-to-new; then
   touch_keeps_keyboard=0
   step "$wm gives the keyboard to every window it maps, also one that asks to be shown without it: the typing checks are left out under $wm"
 else
@@ -251,12 +251,12 @@ frame_of() { # frame_of ID: the child of the root window that holds the window
 x_sizes=(edge large maximised) native_sizes=(large maximised)
 typing_note=", and every character typed across the touches arrived"
 ((touch_keeps_keyboard)) || typing_note=""
-# when ROUND: after the hide, or before it in every other pair of rounds. weston and sway raise
-# no X window at its own request nor at a pager's (sway marks it urgent): a bar covered while
-# shown stays covered there until it hides, so every window comes after the hide.
+# when ROUND: after the hide, or before it in every other pair of rounds. Where no X window is
+# raised at its own request nor at a pager's (sway marks it urgent), a bar covered while shown
+# stays covered until it hides, so every window comes after the hide.
 whens="after the hide and before it"
 when() { (((($1 + 1) / 2) % 2)) && echo after || echo before; }
-if [[ "$wm" == weston || "$wm" == sway ]]; then
+if does no-raise; then
   whens="after the hide"
   when() { echo after; }
   step "$wm raises no X window at a program's request: a window over the bar comes after the hide in every cover round under $wm"

@@ -16,16 +16,44 @@ rounds=${PEGRAIL_DESKTOP_ROUNDS:-200}
 sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-50}
 cover_rounds=${PEGRAIL_COVER_ROUNDS:-20}
 here=$(dirname "$(realpath "$0")")
-case "$wm" in
-  mutter-wayland | kwin-wayland | weston | sway) wayland=1 ;;
-  *) wayland=0 ;;
-esac
 
-# mutter and kwin start their XWayland on the first free display from :0. As root, the suite
-# runs them in a mount and network namespace of its own, with a private folder of X sockets, so
-# that their X servers meet no other (and no other program meets them).
-# Without that namespace they would meet the machine's other X servers: the suite stops, saying why.
-if [[ "$wm" == mutter-wayland || "$wm" == kwin-wayland ]] && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
+# --- What each window manager and compositor does -----------------------------------------------
+# The one place where they differ, read by the checks below (does WORD), never by name:
+#   wayland         a Wayland compositor nested on the X server; the programs use its XWayland
+#   namespace       its XWayland takes the first free display from :0: as root, the suite runs it
+#                   in a mount and network namespace of its own, with a private folder of X sockets
+#   refuses-root    the suite runs as nobody
+#   late-clicks     drops a click that reaches a window in the first moments after it is mapped
+#   relative-pointer follows the outer pointer's motion relative to where it was
+#   places-windows  puts every X window where it likes (sway: in the middle of the screen)
+#   no-above        keeps no _NET_WM_STATE_ABOVE: the stacking check is left out
+#   places-dialogs  places the X clients' dialogs itself: the centring check is left out
+#   menu-no-keys    does not always give the keyboard to an X client's context menu: the dialog
+#                   checks are left out
+#   far-completion  puts a completion list away from its field and keeps the keyboard from it
+#   lists-no-x      serves no taskbar a list of the X windows
+#   no-minimise     minimises no window: a second start recalls the bar, never its entry
+#   keys-to-new     gives the keyboard to every window it maps, whatever the window asks: the
+#                   typing checks are left out
+#   no-raise        raises no X window at a program's request nor at a pager's
+declare -A does=(
+  [openbox]="" [xfwm4]="" [kwin]="" [fluxbox]="" [icewm]=""
+  [mutter]="late-clicks"
+  [i3]="no-above no-minimise"
+  [mutter-wayland]="wayland namespace late-clicks"
+  [kwin-wayland]="wayland namespace"
+  [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
+  [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise"
+)
+[[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
+does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
+wayland=0
+! does wayland || wayland=1
+
+# A compositor whose XWayland takes the first free display runs in a namespace of its own as root,
+# so that its X servers meet no other (and no other program meets them); without one they would
+# meet the machine's other X servers: the suite stops, saying why.
+if does namespace && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
   probe=$(unshare --mount --net true 2>&1) \
     || { echo "FAIL [$wm]: no mount and network namespace of its own for $wm's XWayland: unshare: $probe"; exit 1; }
   mkdir -p -m 1777 /tmp/.X11-unix
@@ -33,8 +61,8 @@ if [[ "$wm" == mutter-wayland || "$wm" == kwin-wayland ]] && [[ $EUID == 0 && -z
     bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' "$(realpath "$0")" "$wm" "$bin"
 fi
 
-# sway refuses to run as root: the whole suite runs as nobody then.
-if [[ "$wm" == sway && $EUID == 0 ]]; then
+# A compositor that refuses to run as root: the whole suite runs as nobody then.
+if does refuses-root && [[ $EUID == 0 ]]; then
   exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$(realpath "$0")" "$wm" "$bin"
 fi
 
@@ -69,7 +97,7 @@ cleanup() {
 }
 trap 'status=$?; ((status == 0)) || echo "FAIL [$wm]: the suite stopped (status $status) at line $LINENO"; cleanup' EXIT
 
-step() { echo "[$wm] $*"; }
+step() { echo "[$wm] $(printf "%4d s" "$SECONDS") $*"; }
 fail() {
   echo "FAIL [$wm]: $*"
   command -v import >/dev/null && import -display "${outer:-$DISPLAY}" -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
@@ -211,7 +239,7 @@ click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # 
 # A hand's next click comes a moment after a window shows: mutter drops a click that reaches a
 # window shown without the focus in the first 200 ms or so after it is mapped (at its start as
 # after a return).
-settle_after_map() { [[ "$wm" != mutter* ]] || sleep 0.3; }
+settle_after_map() { ! does late-clicks || sleep 0.3; }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
@@ -227,9 +255,9 @@ wait_for_wm() {
   sleep 1
 }
 wait_for_wm
-# Nested weston follows the outer pointer's motion relative to where it was: the corner puts both
-# pointers at 0,0, and from then on they agree.
-[[ "$wm" != weston ]] || pointer mousemove 0 0
+# A compositor that follows the outer pointer's motion relative to where it was: the corner puts
+# both pointers at 0,0, and from then on they agree.
+! does relative-pointer || pointer mousemove 0 0
 # What the user sees: the X server's screen, or in a Wayland session the outer one, where the
 # compositor shows its output at 0,0 in the screen's size.
 screen=${outer:-$DISPLAY}
@@ -339,35 +367,27 @@ above() { # the bar is kept above other windows, where the window manager has th
 
 # Where the bar stands (left, top) and what the settings file holds (saved_left, saved_top).
 saved_left=$left saved_top=$top
-# sway puts every window of an X client where it likes: in the middle of the screen.
-if [[ "$wm" == sway ]]; then
+# A compositor that puts every X window where it likes (sway: in the middle of the screen).
+if does places-windows; then
   wait_for 10 "the bar" bar_window
   sleep 0.5
   read -r left top width height < <(geometry_of "$(bar_window)")
   [[ "$width $height" == "290 27" ]] || fail "the bar is ${width}x$height, not 290x27"
-  step "sway places the X clients' windows itself: the bar stands at $left,$top, not at its saved place $saved_left,$saved_top, and comes back there"
+  step "$wm places the X clients' windows itself: the bar stands at $left,$top, not at its saved place $saved_left,$saved_top, and comes back there"
 fi
-# Where the bar stands when it comes back: its saved place, or where sway puts it.
+# Where the bar stands when it comes back: its saved place, or where the compositor puts it.
 return_left=$left return_top=$top
 wait_bar_at "$left" "$top" "start-up"
 settle_after_map
 step "the bar stands at $left,$top"
-# i3 has no "above" state for its windows; everywhere else it must hold.
-check_above=1
-if [[ "$wm" == i3 ]]; then
+check_above=1 check_centre=1
+if does no-above; then
   check_above=0
-  step "i3 keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under i3"
-  step "i3 runs with a configuration that floats windows frameless at their own size"
+  step "$wm keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under $wm"
 fi
-check_centre=1
-if [[ "$wm" == weston ]]; then
-  check_above=0 check_centre=0
-  step "weston places the X clients' dialogs itself: the dialogs' centring check is left out under weston"
-  step "weston's X window manager keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under weston"
-fi
-if [[ "$wm" == sway ]]; then
-  check_above=0
-  step "sway keeps no _NET_WM_STATE_ABOVE: the stacking check is left out under sway"
+if does places-dialogs; then
+  check_centre=0
+  step "$wm places the X clients' dialogs itself: the dialogs' centring check is left out under $wm"
 fi
 [[ -z "$outer" ]] || step "$wm carries the bar when it is dragged: the drags are driven through the compositor"
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
@@ -407,7 +427,7 @@ for ((round = 1; round <= rounds; round++)); do
     dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
     drag_bar_by "$dx" "$dy"
     left=$((left + dx)) top=$((top + dy)) saved_left=$left saved_top=$top
-    [[ "$wm" == sway ]] || return_left=$left return_top=$top
+    does places-windows || return_left=$left return_top=$top
     wait_bar_at "$left" "$top" "round $round, dragging by $dx,$dy"
     wait_for 5 "the dragged place saved ($left,$top)" \
       bash -c "[[ \"\$(awk -F= '/^Top=/{t=\$2} /^Left=/{l=\$2} END{print l\",\"t}' '$app/pegrail.INI')\" == '$left,$top' ]]"
@@ -532,9 +552,9 @@ dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that 
 read -r wx wy ww wh < <(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' 'NF >= 5 {print $2 + 0, $3 + 0, $4 + 0, $5 + 0}') || true
 work_cx=$(( ${wx:-0} + ${ww:-1024} / 2 )) work_cy=$(( ${wy:-0} + ${wh:-768} / 2 ))
 dialogs=(About:6 Help:7)
-if [[ "$wm" == weston ]]; then
+if does menu-no-keys; then
   dialogs=()
-  step "weston does not always give the keyboard to the context menu of an X client: the dialog checks are left out under weston"
+  step "$wm does not always give the keyboard to the context menu of an X client: the dialog checks are left out under $wm"
 fi
 for dialog in "${dialogs[@]}"; do
   title=${dialog%%:*} downs=${dialog##*:} first=""
@@ -600,8 +620,8 @@ sleep_hidden() {
 sleep_at() { local id; id=$(sleep_window) || return 1; [[ "$(geometry_of "$id" | cut -d' ' -f1,2)" == "$1 $2" ]]; }
 # A path typed into the program dialog with its completion list up, and Return: the list goes
 # with the dialog, and the keyboard is sleep's window's again.
-if [[ "$wm" == weston ]]; then
-  step "weston's X window manager puts a completion list away from its field and keeps the keyboard from it: the program dialog's completion check is left out under weston"
+if does far-completion; then
+  step "$wm puts a completion list away from its field and keeps the keyboard from it: the program dialog's completion check is left out under $wm"
 else
   focused_window() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"; }
   sleep_popups() { # the unmanaged windows of sleep on the screen: a completion list

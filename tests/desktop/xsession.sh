@@ -13,15 +13,16 @@ wait_for() {
   done
 }
 
-# start_xvfb LOG [WIDTHxHEIGHT]: a fresh X server (1024x768 unless told) on a free display,
-# exported as DISPLAY; its process is xvfb_pid. It keeps its state (RandR monitors among it) when
-# its last client leaves.
+# start_xvfb LOG [WIDTHxHEIGHT]: a fresh X server (1024x768 unless told) on a display that it
+# chooses free itself (so that suites side by side never meet), exported as DISPLAY; its process
+# is xvfb_pid. It keeps its state (RandR monitors among it) when its last client leaves.
 start_xvfb() {
-  local display=$((50 + RANDOM % 400))
-  while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-  export DISPLAY=:$display
-  Xvfb "$DISPLAY" -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset >"$1" 2>&1 &
+  local number
+  exec {displayfd}< <(Xvfb -displayfd 1 -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset 2>"$1")
   xvfb_pid=$!
   pids+=($xvfb_pid)
+  read -r -t 10 -u "$displayfd" number || fail "the X server did not start: $(tail -3 "$1")"
+  exec {displayfd}<&-
+  export DISPLAY=:$number
   wait_for 10 "the X server" xdpyinfo
 }
