@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, testing and using the programs need.
-# Usage: scripts/install-deps.sh [--desktop] [--wm NAME]
+# Installs the Debian packages that building, testing and using the programs need, on Debian 12
+# (bookworm) and Debian 13 (trixie): the few names that differ are chosen by /etc/os-release.
+# Usage: scripts/install-deps.sh [--desktop] [--wm NAME] [--list]
 #   --desktop   adds what trying the bar by hand under Xvfb needs (a file manager to drag from)
 #   --wm NAME   adds a window manager that the desktop suite can run under (fluxbox, icewm, i3, ...)
+#   --list      prints the packages, one a line, and installs nothing
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  build-essential cmake pkg-config
   qt6-base-dev libqt6svg6 libglib2.0-dev libxcb1-dev libx11-dev
   # the translations: Qt's Linguist tools to build them, and Qt's own texts in every language
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -25,7 +27,17 @@ packages=(
   # the test of the installed layout: the menu entry's and the AppStream metadata's checks,
   # and the Debian package built by debhelper and checked by lintian
   desktop-file-utils appstream dpkg-dev debhelper lintian
+  # the test command's Debian 13 stage, made from the machine's own package source, and the
+  # compiler cache that spares its builds and the package's what an earlier run compiled
+  debootstrap ccache
 )
+# Debian 13 keeps Qt's SVG image and icon plugins apart from the SVG library.
+release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+case "$release" in
+  bookworm) ;;
+  *) packages+=(qt6-svg-plugins) ;;
+esac
+list=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --desktop) packages+=(pcmanfm) ;;
@@ -40,10 +52,15 @@ while [[ $# -gt 0 ]]; do
         *) packages+=("$2") ;;
       esac
       shift ;;
+    --list) list=1 ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
   shift
 done
+if ((list)); then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
