@@ -93,6 +93,10 @@ Application::Application(int& argc, char** argv)
     // puts them.
     if (x11Asked)
         qunsetenv("QT_QPA_PLATFORM");
+    // A startup token is for this program's own first window, once, and Qt has taken it by
+    // now: the programs it starts must not present it again.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
     applicationTitle();
     installTranslations();
     installEventFilter(new FreedMemoryRelease(this));

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void launchesDesktopEntry_data();
     void launchesDesktopEntry();
     void opensAsGivenType();
+    void startedProgramsGetNoStartupToken_data();
+    void startedProgramsGetNoStartupToken();
     void openingElsewhereNeverMovesTheCaller();
     void reportsWhatCannotBeOpened_data();
     void reportsWhatCannotBeOpened();
@@ -252,6 +254,37 @@ void TestOpener::opensAsGivenType()
     const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
     QCOMPARE(launch.arguments, QStringList{blob});
+    QVERIFY(driver.seen().isEmpty());
+}
+
+void TestOpener::startedProgramsGetNoStartupToken_data()
+{
+    QTest::addColumn<bool>("throughEntry");
+    QTest::newRow("a program") << false;
+    QTest::newRow("a desktop entry") << true;
+}
+
+void TestOpener::startedProgramsGetNoStartupToken()
+{
+    // This test was started with a token for its own first window (CMake sets one), as a
+    // program started by the desktop is: what it starts never gets that token.
+    QFETCH(bool, throughEntry);
+    const QString told = path(QStringLiteral("tokens"));
+    QFile::remove(told);
+    const QString teller = path(QStringLiteral("token-teller"));
+    writeExecutable(teller, "#!/bin/sh\necho \"${XDG_ACTIVATION_TOKEN-none} ${DESKTOP_STARTUP_ID-none}\" >" + shellQuoted(told) + "\n");
+    QString file = teller;
+    if (throughEntry) {
+        file = path(QStringLiteral("teller.desktop"));
+        writeFile(file, "[Desktop Entry]\nType=Application\nName=Teller\nExec=" + QFile::encodeName(teller) + "\n");
+    }
+    DialogDriver driver;
+    QVERIFY(openFile(file, {}, {}));
+    const auto said = [&told] {
+        QFile tokens(told);
+        return tokens.open(QIODevice::ReadOnly) ? tokens.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(said(), QByteArray("none none\n"), 20000);
     QVERIFY(driver.seen().isEmpty());
 }
 
