@@ -2,17 +2,20 @@
 #include "commandline.h"
 
 #include "application.h"
+#include "pathparts.h"
 #include "qtoptions.h"
 #include "translations.h"
 #include "visibletext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <vector>
 
 #ifndef PEGRAIL_VERSION
 #define PEGRAIL_VERSION "0"
@@ -112,13 +115,24 @@ std::optional<int> handleCommandLine(int argc, char** argv, const char* descript
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A program started with an empty name (or none) is named by its own file.
+    if (arguments.isEmpty())
+        arguments.append(QString());
+    if (arguments.first().isEmpty())
+        arguments.first() = ownProgramPath();
     // Most starts have nothing to say: they are decided without any translation loaded. One that
     // speaks is decided again in the user's language, with an application object of the moment,
     // which needs no display.
     if (!decide(arguments, description).status)
         return std::nullopt;
-    int count = argc;
-    const QCoreApplication words(count, argv);
+    // The application object of the moment is given the name the arguments have.
+    QByteArray name = QFile::encodeName(arguments.first());
+    std::vector<char*> named(argv, argv + argc);
+    if (named.empty())
+        named.push_back(nullptr);
+    named.front() = name.data();
+    int count = int(named.size());
+    const QCoreApplication words(count, named.data());
     installTranslations();
     const Decision decision = decide(arguments, description);
     std::fputs(decision.output.toLocal8Bit().constData(), stdout);

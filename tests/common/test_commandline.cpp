@@ -74,10 +74,14 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("emptyName");
     for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
-        QTest::addRow("%s --help", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]";
-        QTest::addRow("%s -h", qPrintable(program)) << program << "-h" << "--version";
-        QTest::addRow("%s --version", qPrintable(program)) << program << "--version" << program + " 1.";
+        QTest::addRow("%s --help", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]" << false;
+        QTest::addRow("%s -h", qPrintable(program)) << program << "-h" << "--version" << false;
+        QTest::addRow("%s --version", qPrintable(program)) << program << "--version" << "\n" + program + " 1." << false;
+        // Started with an empty argv[0]: named by its own file all the same.
+        QTest::addRow("%s --help, empty name", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]" << true;
+        QTest::addRow("%s --version, empty name", qPrintable(program)) << program << "--version" << "\n" + program + " 1." << true;
     }
 }
 
@@ -86,10 +90,13 @@ void TestCommandLine::helpAndVersionNeedNoDisplay()
     QFETCH(QString, program);
     QFETCH(QString, option);
     QFETCH(QString, expected);
-    const Run result = run(program, {option}, withoutDisplay());
+    QFETCH(bool, emptyName);
+    const Run result = emptyName ? runFile(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("exec -a '' \"$0\" \"$1\""), builtProgram(program), option}, withoutDisplay())
+                                 : run(program, {option}, withoutDisplay());
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.out.contains(expected), qPrintable(result.out));
+    // From the start of a line: " 1.1" alone is no version line.
+    QVERIFY2((QLatin1Char('\n') + result.out).contains(expected), qPrintable(result.out));
     QCOMPARE(result.err, QString());
 }
 
