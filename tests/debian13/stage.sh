@@ -54,8 +54,9 @@ mkdir -p "$system/src"
   | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$system/src" -xf -
 cp /etc/resolv.conf "$system/etc/resolv.conf" 2>/dev/null || true
 
-# Run inside the system: the packages, then the stage or the command given.
-inside='
+# Run inside the system: the packages (with the machine's network), then the stage or the
+# command given.
+packages='
 set -euo pipefail
 cd /src
 export DEBIAN_FRONTEND=noninteractive
@@ -63,11 +64,16 @@ start=$SECONDS
 scripts/install-deps.sh >/var/log/pegrail-install-deps.log 2>&1 \
   || { tail -20 /var/log/pegrail-install-deps.log; echo "FAIL [debian13]: the packages could not be installed"; exit 1; }
 dbus-uuidgen --ensure
+[[ -n "$1" ]] || echo "[debian13] packages ready in $((SECONDS - start)) s: $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
+'
+tests='
+set -euo pipefail
+cd /src
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/pegrail-ccache CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=true
 wms=$1
 shift
 if [[ $# -gt 0 ]]; then exec "$@"; fi
-echo "[debian13] packages ready in $((SECONDS - start)) s: $(. /etc/os-release && echo "$PRETTY_NAME"), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
+start=$SECONDS
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGRAIL_TESTS=ON -DPEGRAIL_BENCH=ON \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "-DPEGRAIL_DESKTOP_WMS=${wms// /;}" >/var/log/pegrail-configure.log \
   || { cat /var/log/pegrail-configure.log; exit 1; }
@@ -81,20 +87,26 @@ echo "[debian13] desktop suites passed in $((SECONDS - start)) s"
 [[ $# -gt 0 ]] || step "building and testing in Debian $(cat "$system/etc/debian_version")"
 # In a mount namespace of its own, so that nothing stays mounted when the stage ends. The
 # system's root is made a mount point of its own (unshare --mount inside it needs that), with a
-# fresh /tmp and a writable /dev/shm (a wlroots compositor needs one).
+# fresh /tmp and a writable /dev/shm (a wlroots compositor needs one). The tests run in a
+# network namespace of their own too: an X server listens on an abstract socket as well as in
+# /tmp, and a chroot shares the machine's abstract sockets, so that an Xvfb of the tests would
+# meet the machine's X server of the same number.
 unshare --mount --propagation private --fork -- bash -c '
 set -euo pipefail
-system=$1
-shift
+system=$1 packages=$2 tests=$3
+shift 3
 mount --bind "$system" "$system"
 mount -t proc proc "$system/proc"
 mount -t sysfs sysfs "$system/sys"
 mount --rbind /dev "$system/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$system/dev/shm"
 mount -t tmpfs -o mode=1777 tmpfs "$system/tmp"
-exec chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  HOME=/root LANG=C.UTF-8 TERM=dumb CI=${CI:-} PEGRAIL_DESKTOP_ROUNDS=${PEGRAIL_DESKTOP_ROUNDS:-} \
-  PEGRAIL_SLEEP_ROUNDS=${PEGRAIL_SLEEP_ROUNDS:-} PEGRAIL_COVER_ROUNDS=${PEGRAIL_COVER_ROUNDS:-} \
-  PEGRAIL_DESKTOP_JOBS=${PEGRAIL_DESKTOP_JOBS:-} bash -c "$@"
-' stage "$system" "$inside" inside "$wms" "$@"
+in_system=(chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  HOME=/root LANG=C.UTF-8 TERM=dumb CI=${CI:-} PEGRAIL_DESKTOP_ROUNDS=${PEGRAIL_DESKTOP_ROUNDS:-}
+  PEGRAIL_SLEEP_ROUNDS=${PEGRAIL_SLEEP_ROUNDS:-} PEGRAIL_COVER_ROUNDS=${PEGRAIL_COVER_ROUNDS:-}
+  PEGRAIL_DESKTOP_JOBS=${PEGRAIL_DESKTOP_JOBS:-})
+"${in_system[@]}" bash -c "$packages" packages "${2:-}"
+exec unshare --net -- bash -c "ip link set lo up 2>/dev/null || true; exec \"\$@\"" tests \
+  "${in_system[@]}" bash -c "$tests" tests "$@"
+' stage "$system" "$packages" "$tests" "$wms" "$@"
 [[ $# -gt 0 ]] || step "passed"
