@@ -20,15 +20,8 @@ void TaskbarStandIn::appear(QPoint place)
     setGeometry(QRect(place, QSize(1, 1)));
     listed_ = true;
     minimisedByManager_ = false;
-    // Mapped as minimised from the start, it never shows on the screen. On X11 the window
-    // manager alone is told so (Qt learns the state from it): mutter would minimise a window
-    // that Qt shows minimised again when it is first restored.
-    if (onX11()) {
-        create();
-        startMinimised(this);
-    } else {
-        setWindowStates(Qt::WindowMinimized);
-    }
+    // Mapped as minimised from the start, it never shows on the screen.
+    setWindowStates(Qt::WindowMinimized);
     setVisible(true);
 }
 
