@@ -58,6 +58,10 @@ if does no-minimise; then
   by_entry=0
   step "$wm minimises no window: the keyboard rounds recall the bar by a second start only under $wm"
 fi
+if does entry-reminimised; then
+  by_entry=0
+  step "$wm minimises a restored entry again at once: the keyboard rounds recall the bar by a second start only under $wm"
+fi
 for ((round = 1; round <= 20; round++)); do
   if ((by_entry && round % 2)); then
     how="activating its entry"

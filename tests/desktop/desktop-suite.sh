@@ -46,6 +46,13 @@ declare -A does=(
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
+#   entry-reminimised  restoring a minimised X window that has never shown minimises it again at
+#                   once (mutter 45 and later in a Wayland session): a pager's request cannot
+#                   recall the hidden bar through its entry there
+if [[ "$wm" == mutter-wayland ]]; then
+  mutter_release=$(mutter --version 2>/dev/null | awk 'NR == 1 {print int($2)}')
+  ((${mutter_release:-0} < 45)) || does[$wm]+=" entry-reminimised"
+fi
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
 wayland=0
 ! does wayland || wayland=1
@@ -93,7 +100,11 @@ cleanup() {
   for pid in $(pgrep -P "$PPID" -x dbus-daemon); do pkill -P "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work"
+  # A file system that the bus started in the suite's home (gvfs's) goes before the home does.
+  for mount in $(awk -v work="$work/" 'index($2, work) == 1 {print $2}' /proc/mounts); do
+    fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+  done
+  [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work" 2>/dev/null || true
 }
 trap 'status=$?; ((status == 0)) || echo "FAIL [$wm]: the suite stopped (status $status) at line $LINENO"; cleanup' EXIT
 
