@@ -16,8 +16,18 @@ wait_for() {
 # start_xvfb LOG [WIDTHxHEIGHT]: a fresh X server (1024x768 unless told) on a display that it
 # chooses free itself (so that suites side by side never meet), exported as DISPLAY; its process
 # is xvfb_pid. It keeps its state (RandR monitors among it) when its last client leaves.
+# In the suite's own namespace (a private folder of X sockets, no other server) it takes :50, so
+# that the nested compositor's XWayland finds the low displays free, as in a desktop session.
 start_xvfb() {
   local number
+  if [[ -n "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
+    export DISPLAY=:50
+    Xvfb "$DISPLAY" -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset >"$1" 2>&1 &
+    xvfb_pid=$!
+    pids+=($xvfb_pid)
+    wait_for 10 "the X server" xdpyinfo
+    return
+  fi
   exec {displayfd}< <(Xvfb -displayfd 1 -screen 0 "${2:-1024x768}x24" -nolisten tcp -noreset 2>"$1")
   xvfb_pid=$!
   pids+=($xvfb_pid)
