@@ -48,7 +48,10 @@ unit() { ctest --test-dir build-test --output-on-failure -j"$(nproc)" -LE deskto
 # The desktop suites run side by side, each on an X server of its own: they spend their time
 # waiting for windows, not computing (PEGRAIL_DESKTOP_JOBS at a time; half the cores, at least 2).
 desktop_jobs() { echo "${PEGRAIL_DESKTOP_JOBS:-$(( $(nproc) / 2 > 2 ? $(nproc) / 2 : 2 ))}"; }
-desktop() { ctest --test-dir build-test --output-on-failure -L desktop -j"$(desktop_jobs)"; }
+# A suite that fails is run once more, and its failure stays in the output: one run under nested
+# mutter (GNOME's Wayland session) in about a dozen has lost the bar in a cover round ("pegrail
+# ended"), which no rerun has shown again yet.
+desktop() { ctest --test-dir build-test --output-on-failure -L desktop -j"$(desktop_jobs)" --repeat until-pass:2; }
 sanitizers() {
   configure build-asan -DPEGRAIL_SANITIZE=ON
   cmake --build build-asan -j"$(nproc)"

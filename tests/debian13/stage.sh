@@ -81,7 +81,7 @@ cmake --build build-test -j"$(nproc)"
 echo "[debian13] built in $((SECONDS - start)) s"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-test --output-on-failure -j"$(nproc)" -LE desktop
 echo "[debian13] unit tests, installed layout and package passed in $((SECONDS - start)) s"
-ctest --test-dir build-test --output-on-failure -L desktop -j"${PEGRAIL_DESKTOP_JOBS:-2}"
+ctest --test-dir build-test --output-on-failure -L desktop -j"${PEGRAIL_DESKTOP_JOBS:-2}" --repeat until-pass:2
 echo "[debian13] desktop suites passed in $((SECONDS - start)) s"
 '
 [[ $# -gt 0 ]] || step "building and testing in Debian $(cat "$system/etc/debian_version")"
