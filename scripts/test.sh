@@ -40,9 +40,10 @@ configure() { # configure FOLDER OPTIONS...
   cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGRAIL_TESTS=ON \
     ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} "$@"
 }
+# Each stage's steps are chained with &&: a function called as "$@" || ... runs without errexit.
 build() {
-  configure build-test -DPEGRAIL_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build build-test -j"$(nproc)"
+  configure build-test -DPEGRAIL_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
+    cmake --build build-test -j"$(nproc)"
 }
 unit() { ctest --test-dir build-test --output-on-failure -j"$(nproc)" -LE desktop; }
 # The desktop suites run side by side, each on an X server of its own: they spend their time
@@ -53,9 +54,9 @@ desktop_jobs() { echo "${PEGRAIL_DESKTOP_JOBS:-$(( $(nproc) / 2 > 2 ? $(nproc) /
 # ended"), which no rerun has shown again yet.
 desktop() { ctest --test-dir build-test --output-on-failure -L desktop -j"$(desktop_jobs)" --repeat until-pass:2; }
 sanitizers() {
-  configure build-asan -DPEGRAIL_SANITIZE=ON
-  cmake --build build-asan -j"$(nproc)"
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+  configure build-asan -DPEGRAIL_SANITIZE=ON &&
+    cmake --build build-asan -j"$(nproc)" &&
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 }
 debian13() { PEGRAIL_DESKTOP_JOBS=$(desktop_jobs) tests/debian13/stage.sh; }
 
