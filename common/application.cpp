@@ -58,10 +58,24 @@ void showCurrentError()
 
 } // namespace
 
+namespace {
+
+HandlerFrame handlerFrame = nullptr;
+
+} // namespace
+
+void setHandlerFrame(HandlerFrame frame)
+{
+    handlerFrame = frame;
+}
+
 bool runGuarded(const std::function<void()>& handler)
 {
     try {
-        handler();
+        if (handlerFrame)
+            handlerFrame(handler);
+        else
+            handler();
         return true;
     } catch (...) {
         showCurrentError();

@@ -17,6 +17,11 @@ QString applicationTitleFor(const QString& programPath);
 // error box and swallowed, so the program goes on. Returns false when the handler failed.
 bool runGuarded(const std::function<void()>& handler);
 
+// What every handler that runGuarded runs is run in, inside the guard; by default nothing. The
+// bar runs each one as one event of its settings file there.
+using HandlerFrame = void (*)(const std::function<void()>& handler);
+void setHandlerFrame(HandlerFrame frame);
+
 // The application object of both programs. Every event passes through notify(), which is the
 // one place where an error that escapes an event handler is shown to the user. On a Wayland
 // session it runs on X11 (XWayland) unless the user chose a platform; the programs it starts

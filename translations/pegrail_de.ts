@@ -75,10 +75,6 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <source>Click to Hide</source>
         <translation>Klicken zum Verbergen</translation>
     </message>
-    <message>
-        <source>Cannot read the settings file "%1": %2</source>
-        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>BarCommands</name>
@@ -557,6 +553,14 @@ Menü.</translation>
 </context>
 <context>
     <name>Profile</name>
+    <message>
+        <source>Cannot read the settings file "%1": %2</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is %1, more than a settings file can be (%2 at most)</source>
+        <translation>sie ist %1 groß, mehr als eine Einstellungsdatei sein kann (höchstens %2)</translation>
+    </message>
     <message>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>

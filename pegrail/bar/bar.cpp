@@ -25,6 +25,7 @@
 #include "opener.h"
 #include "pathparts.h"
 #include "programlist.h"
+#include "settings.h"
 #include "settingsmodel.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,12 @@ Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* paren
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAcceptDrops(true);
+    // Every handler is one event of the settings file: one reading of it, and what changed
+    // told to the screen at its end.
+    setHandlerFrame([](const std::function<void()>& handler) {
+        const SettingsModel::EventOfAll event;
+        handler();
+    });
     installBarAccessibility();
     createControls();
     wireParts();
@@ -213,30 +220,31 @@ void Bar::restoreFromSettings()
     // reported once; the bar runs on its defaults.
     struct stat info {};
     const bool existed = ::stat(fileNameBytes(settings_->path()).constData(), &info) == 0;
+    // The start is one event: one reading of the file (the seeding's, when it seeds).
+    const SettingsModel::Event event(*settings_);
     if (!existed)
         runGuarded([this] { settings_->file().seed(); });
-    // The first look takes all its values from one reading of the file. A file that could not
-    // be made has been reported by the seeding already.
-    const SettingsFile::OneReading reading(settings_->file());
-    reportUnreadableSettings(existed ? reading.problem() : QString());
-
-    placement_->restoreSavedPlace();
-    look_->applyAll();
-    settings_->followFile();
+    // A file that could not be made has been reported by the seeding already.
+    reportUnreadableSettings(existed ? settings_->file().heldProblem() : QString());
+    // A file too large to be a settings file is left alone: the bar shows its defaults.
+    if (!settings_->file().isRefused())
+        placement_->restoreSavedPlace();
+    look_->applyAll(settings_->start());
+    connect(settings_.get(), &SettingsModel::changedBehind, this, [this] { runGuarded([this] { settings_->takeChange(); }); });
 }
 
 void Bar::completeAfterFirstPaint()
 {
     setWindowIcon(Artwork::windowIcon());
     hideStrip_->setCursor(Artwork::hideCursor());
-    look_->updateSpokenNames();
+    look_->showSpokenNames();
 }
 
 void Bar::reportUnreadableSettings(const QString& problem)
 {
     unreadableAtStart_ = !problem.isEmpty();
     if (unreadableAtStart_)
-        Messages::showError(tr("Cannot read the settings file \"%1\": %2").arg(Messages::visible(settings_->path()), problem));
+        Messages::showError(Profile::readProblemMessage(settings_->path(), problem));
 }
 
 int Bar::buttonAt(QPoint position) const

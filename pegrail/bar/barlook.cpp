@@ -4,13 +4,12 @@
 #include "application.h"
 #include "barbutton.h"
 #include "barplacement.h"
-#include "buttonstore.h"
 #include "integertext.h"
 #include "settingsmodel.h"
 
 #include <QWidget>
 
-BarLook::BarLook(QWidget* bar, const SettingsModel& model, const Buttons& buttons, BarPlacement* placement)
+BarLook::BarLook(QWidget* bar, SettingsModel& model, const Buttons& buttons, BarPlacement* placement)
     : QObject(bar)
     , bar_(bar)
     , model_(model)
@@ -21,78 +20,47 @@ BarLook::BarLook(QWidget* bar, const SettingsModel& model, const Buttons& button
 
 BarLook::~BarLook() = default;
 
-void BarLook::applyAll()
+void BarLook::applyAll(const BarState& state)
 {
-    colors_ = BarPreferences(model_).colors();
-    applyColors(nullptr);
-    for (int b = 1; b <= ButtonCount; ++b) {
-        faces_[size_t(b - 1)] = ButtonStore(model_, b).face();
-        applyFace(b, faces_[size_t(b - 1)]);
+    applyColors(state.colors, nullptr);
+    for (int b = 1; b <= ButtonCount; ++b)
+        showFace(b, state.buttons[size_t(b - 1)].face, state.buttons[size_t(b - 1)].programFace);
+    placement_->setStayOnTop(state.onTop);
+
+    connect(&model_, &SettingsModel::faceChanged, this,
+            [this](int b, const ButtonFace& face, const ButtonFace& programFace) { showFace(b, face, programFace); });
+    connect(&model_, &SettingsModel::buttonShows, this, &BarLook::showTransientFace);
+    connect(&model_, &SettingsModel::spokenNameChanged, this, [this](int b, const QString& name) { button(b)->setSpokenName(name); });
+    connect(&model_, &SettingsModel::colorsChanged, this,
+            [this](const StoredColors& now, const StoredColors& before) { applyColors(now, &before); });
+    connect(&model_, &SettingsModel::stackingChanged, placement_, &BarPlacement::setStayOnTop);
+}
+
+void BarLook::showFace(int b, const ButtonFace& face, const ButtonFace& programFace, bool report)
+{
+    const auto show = [&] { button(b)->showFace(face); };
+    bool shown = false;
+    if (report) {
+        shown = runGuarded(show);
+    } else {
+        try {
+            show();
+            shown = true;
+        } catch (const std::exception&) {
+        }
     }
-    applyStacking();
-
-    connect(&model_, &SettingsModel::buttonWritten, this, &BarLook::buttonWritten);
-    connect(&model_, &SettingsModel::colorsWritten, this, &BarLook::colorsWritten);
-    connect(&model_, &SettingsModel::stackingWritten, this, &BarLook::stackingWritten);
-    connect(&model_, &SettingsModel::changedBehind, this, &BarLook::follow);
+    if (!shown && face.source == ButtonFace::Source::GroupIcon)
+        runGuarded([&] { button(b)->showFace(programFace); });
 }
 
-void BarLook::follow()
+void BarLook::showTransientFace(int b, const ButtonFace& face)
 {
-    if (following_) {
-        changeWaiting_ = true;
-        return;
-    }
-    following_ = true;
-    changeWaiting_ = false;
-    for (int b = 1; b <= ButtonCount; ++b) {
-        const ButtonFace face = ButtonStore(model_, b).face();
-        if (face == faces_[size_t(b - 1)])
-            continue;
-        faces_[size_t(b - 1)] = face;
-        applyFace(b, face);
-    }
-    updateSpokenNames();
-    colorsWritten();
-    if (BarPreferences(model_).staysOnTop() != onTop_)
-        applyStacking();
-    following_ = false;
-    if (changeWaiting_)
-        follow();
+    // Its group icon was reported, if it could not be shown, when the file first gave it.
+    const ButtonFace programFace = model_.shown() ? model_.shown()->buttons[size_t(b - 1)].programFace : ButtonFace();
+    showFace(b, face, programFace, false);
 }
 
-void BarLook::buttonWritten(int b, const std::optional<ButtonFace>& shows)
-{
-    const ButtonStore store(model_, b);
-    faces_[size_t(b - 1)] = store.face();
-    if (shows)
-        applyFace(b, *shows);
-    // A button's name depends on that button alone.
-    button(b)->setSpokenName(store.spokenName());
-}
-
-void BarLook::colorsWritten()
-{
-    const StoredColors before = colors_;
-    colors_ = BarPreferences(model_).colors();
-    if (colors_ != before)
-        applyColors(&before);
-}
-
-void BarLook::stackingWritten()
-{
-    applyStacking();
-}
-
-void BarLook::applyFace(int b, const ButtonFace& face)
-{
-    // A group icon that cannot be shown is reported and counts as not set.
-    if (runGuarded([&] { button(b)->showFace(face); }) || face.source != ButtonFace::Source::GroupIcon)
-        return;
-    runGuarded([&] { button(b)->showFace(ButtonStore(model_, b).programFace()); });
-}
-
-void BarLook::applyColors(const StoredColors* before)
+void BarLook::applyColors(const StoredColors& colors, const StoredColors* before)
 {
     // A bad colour is reported when it first shows up; it counts as not set.
     const auto parsed = [](const QString& text, const QString* reported) -> std::optional<StoredColor> {
@@ -110,11 +78,11 @@ void BarLook::applyColors(const StoredColors* before)
         }
         return color;
     };
-    const std::optional<StoredColor> all = parsed(colors_.buttons, before ? &before->buttons : nullptr);
+    const std::optional<StoredColor> all = parsed(colors.buttons, before ? &before->buttons : nullptr);
     std::array<std::optional<StoredColor>, ButtonCount> single;
     for (size_t i = 0; i < single.size(); ++i)
-        single[i] = parsed(colors_.single[i], before ? &before->single[i] : nullptr);
-    const std::optional<StoredColor> table = parsed(colors_.table, before ? &before->table : nullptr);
+        single[i] = parsed(colors.single[i], before ? &before->single[i] : nullptr);
+    const std::optional<StoredColor> table = parsed(colors.table, before ? &before->table : nullptr);
 
     // A button shows its single colour, else the all-buttons colour, else the button face; the
     // table colour never reaches the buttons.
@@ -128,14 +96,10 @@ void BarLook::applyColors(const StoredColors* before)
     bar_->setPalette(own);
 }
 
-void BarLook::applyStacking()
+void BarLook::showSpokenNames()
 {
-    onTop_ = BarPreferences(model_).staysOnTop();
-    placement_->setStayOnTop(onTop_);
-}
-
-void BarLook::updateSpokenNames()
-{
+    if (!model_.shown())
+        return;
     for (BarButton* shown : buttons_)
-        shown->setSpokenName(ButtonStore(model_, shown->number()).spokenName());
+        shown->setSpokenName(model_.shown()->buttons[size_t(shown->number() - 1)].spokenName);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "barplacement.h"
 
+#include "settings.h"
+
 #include "application.h"
 #include "settingsmodel.h"
 #include "edgeplacement.h"
@@ -15,7 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
-BarPlacement::BarPlacement(QWidget* bar, const SettingsModel& model, std::function<void()> destroyNativeWindow)
+BarPlacement::BarPlacement(QWidget* bar, SettingsModel& model, std::function<void()> destroyNativeWindow)
     : QObject(bar)
     , bar_(bar)
     , preferences_(model)
@@ -93,7 +95,13 @@ void BarPlacement::keepShownPlace()
     // Where the compositor places the bar, only the user's drags save a place.
     if (edge_->atEdge() || !bar_->isVisible() || compositorPlacesWindows())
         return;
-    const SavedPlace saved = preferences_.savedPlace();
+    SavedPlace saved;
+    try {
+        saved = preferences_.savedPlace();
+    } catch (const ReadError&) {
+        // A file refused at start was said then; the bar shows, with nothing to keep.
+        return;
+    }
     if (!saved.left.value || !saved.top.value)
         return;
     if (QPoint(*saved.left.value, *saved.top.value) != bar_->pos())

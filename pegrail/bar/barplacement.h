@@ -24,7 +24,7 @@ class BarPlacement : public QObject {
     Q_OBJECT
 public:
     // destroyNativeWindow calls the bar's own QWidget::destroy(), which only the bar may call.
-    BarPlacement(QWidget* bar, const SettingsModel& model, std::function<void()> destroyNativeWindow);
+    BarPlacement(QWidget* bar, SettingsModel& model, std::function<void()> destroyNativeWindow);
 
     // At start: the saved place; a place on no screen is replaced by the centre of the screen,
     // said in a message and saved.

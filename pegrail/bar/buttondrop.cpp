@@ -53,7 +53,7 @@ QString firstLocalFile(const QMimeData* data)
 
 } // namespace
 
-ButtonDrop::ButtonDrop(QObject* parent, const SettingsModel& model, std::function<int(QPoint)> buttonAt)
+ButtonDrop::ButtonDrop(QObject* parent, SettingsModel& model, std::function<int(QPoint)> buttonAt)
     : QObject(parent)
     , model_(model)
     , buttonAt_(std::move(buttonAt))
@@ -114,6 +114,7 @@ void ButtonDrop::assignFile(int b, const QString& fileName)
     const ButtonStore button(model_, b);
     // The new face is on the bar before the message box shows.
     const int p = button.storeDroppedFile(fileName);
+    model_.tellNow();
     if (p > 0) {
         Messages::showMessage(tr("The Program was Setup in Position %1.").arg(p));
         if (p < PositionCount)

@@ -21,7 +21,7 @@ class ButtonDrop : public QObject {
     Q_OBJECT
 public:
     // buttonAt tells which button (1 to 10) lies under a point of the bar, or 0.
-    ButtonDrop(QObject* parent, const SettingsModel& model, std::function<int(QPoint)> buttonAt);
+    ButtonDrop(QObject* parent, SettingsModel& model, std::function<int(QPoint)> buttonAt);
 
     // The mouse moved over button b: its flag is 1, the others 0.
     void markHover(int b);
@@ -40,7 +40,7 @@ public:
 private:
     void markButtonAt(QPoint position);
 
-    const SettingsModel& model_;
+    SettingsModel& model_;
     std::function<int(QPoint)> buttonAt_;
     // Marks of the button the mouse last moved over since the last handled drop.
     std::array<int, ButtonCount> hoverFlags_{};

@@ -44,7 +44,7 @@ bool ProgramListBox::focusNextPrevChild(bool)
     return true;
 }
 
-ProgramList::ProgramList(QWidget* bar, const SettingsModel& model)
+ProgramList::ProgramList(QWidget* bar, SettingsModel& model)
     : QObject(bar)
     , model_(model)
     , panel_(new QFrame(bar))

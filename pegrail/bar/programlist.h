@@ -29,7 +29,7 @@ protected:
 class ProgramList : public QObject {
     Q_OBJECT
 public:
-    ProgramList(QWidget* bar, const SettingsModel& model);
+    ProgramList(QWidget* bar, SettingsModel& model);
 
     // The hidden `Image14` on the list's panel, which holds a chosen group icon's picture.
     QLabel* pictureHolder() const { return pictureHolder_; }
@@ -46,7 +46,7 @@ private:
     ProgramListBox* makeList();
     void deleteChosenPosition();
 
-    const SettingsModel& model_;
+    SettingsModel& model_;
     QFrame* panel_;
     QLabel* pictureHolder_;
     ProgramListBox* listBox_ = nullptr;

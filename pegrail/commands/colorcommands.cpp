@@ -5,7 +5,7 @@
 
 #include <QColorDialog>
 
-ColorCommands::ColorCommands(QWidget* dialogParent, const SettingsModel& model)
+ColorCommands::ColorCommands(QWidget* dialogParent, SettingsModel& model)
     : dialogParent_(dialogParent)
     , model_(model)
 {

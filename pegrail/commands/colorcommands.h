@@ -14,7 +14,7 @@ class SettingsModel;
 // store the colours; the bar shows what the file then holds.
 class ColorCommands {
 public:
-    ColorCommands(QWidget* dialogParent, const SettingsModel& model);
+    ColorCommands(QWidget* dialogParent, SettingsModel& model);
 
     // "Button Color All": every button, and no single colour any more.
     void colorAllButtons();
@@ -29,7 +29,7 @@ private:
     bool pickColor(StoredColor& chosen);
 
     QWidget* dialogParent_;
-    const SettingsModel& model_;
+    SettingsModel& model_;
     QColorDialog* dialog_ = nullptr;
     QColor lastColor_ = Qt::black;
 };

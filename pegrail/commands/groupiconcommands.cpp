@@ -36,7 +36,7 @@ QStringList pictureFilters()
 
 } // namespace
 
-GroupIconCommands::GroupIconCommands(QWidget* dialogParent, const SettingsModel& model, QLabel* pictureHolder)
+GroupIconCommands::GroupIconCommands(QWidget* dialogParent, SettingsModel& model, QLabel* pictureHolder)
     : dialogParent_(dialogParent)
     , model_(model)
     , pictureHolder_(pictureHolder)

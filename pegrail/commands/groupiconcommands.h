@@ -18,14 +18,14 @@ class GroupIconCommands {
 
 public:
     // pictureHolder is the hidden `Image14`, which holds a chosen picture.
-    GroupIconCommands(QWidget* dialogParent, const SettingsModel& model, QLabel* pictureHolder);
+    GroupIconCommands(QWidget* dialogParent, SettingsModel& model, QLabel* pictureHolder);
 
     void chooseGroupIcon(int button);
     void deleteGroupIcon(int button);
 
 private:
     QWidget* dialogParent_;
-    const SettingsModel& model_;
+    SettingsModel& model_;
     QLabel* pictureHolder_;
     QFileDialog* pictureDialog_ = nullptr;
     GroupNameDialog* nameDialog_ = nullptr;

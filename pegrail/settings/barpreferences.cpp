@@ -6,15 +6,14 @@
 #include "settingsmodel.h"
 #include "settingsrules.h"
 
-BarPreferences::BarPreferences(const SettingsModel& model)
+BarPreferences::BarPreferences(SettingsModel& model)
     : model_(model)
-    , file_(model.file())
 {
 }
 
 QString BarPreferences::color(const char* section, const QByteArray& key) const
 {
-    const QString text = file_.read(section, key, Capacity::Color);
+    const QString text = model_.read(section, key, Capacity::Color);
     return SettingsRules::namesColor(text) ? text : QString();
 }
 
@@ -30,48 +29,46 @@ StoredColors BarPreferences::colors() const
 
 void BarPreferences::setAllButtonsColor(StoredColor color) const
 {
-    file_.write(Section::Color, Key::Buttons, colorText(color));
+    QList<KeyValue> values{{Section::Color, Key::Buttons, colorText(color).toUtf8()}};
     for (int b = 1; b <= ButtonCount; ++b)
-        file_.write(Section::SingleColor, Key::number(b), QByteArray());
-    model_.tellColorsWritten();
+        values.append({Section::SingleColor, Key::number(b), QByteArray()});
+    model_.write(values);
 }
 
 void BarPreferences::setSingleColor(int button, StoredColor color) const
 {
-    file_.write(Section::SingleColor, Key::number(button), colorText(color));
-    model_.tellColorsWritten();
+    model_.write({{Section::SingleColor, Key::number(button), colorText(color).toUtf8()}});
 }
 
 void BarPreferences::setTableColor(StoredColor color) const
 {
-    file_.write(Section::Color, Key::Table, colorText(color));
-    model_.tellColorsWritten();
+    model_.write({{Section::Color, Key::Table, colorText(color).toUtf8()}});
 }
 
 void BarPreferences::restoreDefaultColors() const
 {
+    QList<KeyValue> values;
     for (int b = 1; b <= ButtonCount; ++b)
-        file_.write(Section::SingleColor, Key::number(b), colorText(ButtonFaceColor));
-    file_.write(Section::Color, Key::Buttons, colorText(ButtonFaceColor));
-    file_.write(Section::Color, Key::Table, colorText(ButtonFaceColor));
-    model_.tellColorsWritten();
+        values.append({Section::SingleColor, Key::number(b), colorText(ButtonFaceColor).toUtf8()});
+    values.append({Section::Color, Key::Buttons, colorText(ButtonFaceColor).toUtf8()});
+    values.append({Section::Color, Key::Table, colorText(ButtonFaceColor).toUtf8()});
+    model_.write(values);
 }
 
 bool BarPreferences::staysOnTop() const
 {
-    return SettingsRules::keepsOnTop(file_.read(Section::FormStyle, Key::StayOnTop, Capacity::FormStyle));
+    return SettingsRules::keepsOnTop(model_.read(Section::FormStyle, Key::StayOnTop, Capacity::FormStyle));
 }
 
 void BarPreferences::setStaysOnTop(bool onTop) const
 {
-    file_.write(Section::FormStyle, Key::StayOnTop, onTop ? QByteArray(StayOnTopYes) : QByteArray());
-    model_.tellStackingWritten();
+    model_.write({{Section::FormStyle, Key::StayOnTop, onTop ? QByteArray(StayOnTopYes) : QByteArray()}});
 }
 
 SavedCoordinate BarPreferences::coordinate(const char* key) const
 {
     SavedCoordinate coordinate;
-    const QString text = file_.read(Section::Pos, key, Capacity::Pos);
+    const QString text = model_.read(Section::Pos, key, Capacity::Pos);
     coordinate.saved = SettingsRules::savesCoordinate(text);
     if (!coordinate.saved)
         return coordinate;
@@ -90,6 +87,5 @@ SavedPlace BarPreferences::savedPlace() const
 
 void BarPreferences::savePlace(QPoint topLeft) const
 {
-    file_.write(Section::Pos, Key::Top, QByteArray::number(topLeft.y()));
-    file_.write(Section::Pos, Key::Left, QByteArray::number(topLeft.x()));
+    model_.write({{Section::Pos, Key::Top, QByteArray::number(topLeft.y())}, {Section::Pos, Key::Left, QByteArray::number(topLeft.x())}});
 }

@@ -10,7 +10,6 @@
 #include <array>
 #include <optional>
 
-class SettingsFile;
 class SettingsModel;
 
 // The colour texts of the settings file that count as set; an unset colour is the empty text.
@@ -38,12 +37,11 @@ struct SavedPlace {
 };
 
 // The bar as a whole in the settings file: its colours, whether it stays on top, and its saved
-// place. Every call reads or writes the file at that moment. Writes raise Profile::WriteError.
-// After the colours or the stacking are written, the model tells so; the bar shows what the
-// file holds then.
+// place, read and written through the model. Each command is one write. Writes raise
+// Profile::WriteError.
 class BarPreferences {
 public:
-    explicit BarPreferences(const SettingsModel& model);
+    explicit BarPreferences(SettingsModel& model);
 
     StoredColors colors() const;
     // The all-buttons colour, and the ten single colours emptied, so that it holds on every
@@ -67,6 +65,5 @@ private:
     QString color(const char* section, const QByteArray& key) const;
     SavedCoordinate coordinate(const char* key) const;
 
-    const SettingsModel& model_;
-    const SettingsFile& file_;
+    SettingsModel& model_;
 };

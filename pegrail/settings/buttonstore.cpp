@@ -4,6 +4,7 @@
 #include "settings.h"
 #include "settingsmodel.h"
 #include "settingsrules.h"
+#include "filenames.h"
 #include "visibletext.h"
 
 #include <QDir>
@@ -11,26 +12,30 @@
 
 #include <stdexcept>
 
-ButtonStore::ButtonStore(const SettingsModel& model, int button)
+ButtonStore::ButtonStore(SettingsModel& model, int button)
     : model_(model)
-    , file_(model.file())
     , button_(button)
 {
 }
 
-void ButtonStore::tell(const std::optional<ButtonFace>& shows) const
-{
-    model_.tellButtonWritten(button_, shows);
-}
-
 QString ButtonStore::read(int p) const
 {
-    return file_.read(Section::button(button_), Key::number(p), Capacity::Position);
+    return model_.read(Section::button(button_), Key::number(p), Capacity::Position);
 }
 
 void ButtonStore::write(int p, const QString& value) const
 {
-    file_.write(Section::button(button_), Key::number(p), value);
+    model_.write({{Section::button(button_), Key::number(p), fileNameBytes(value)}});
+}
+
+QString ButtonStore::groupIcon() const
+{
+    return model_.read(Section::Icon, Key::number(button_), Capacity::Icon);
+}
+
+QString ButtonStore::groupName() const
+{
+    return model_.read(Section::Hint, Key::number(button_), Capacity::Hint);
 }
 
 QString ButtonStore::position(int p) const
@@ -71,7 +76,6 @@ int ButtonStore::storeDroppedFile(const QString& fileName) const
                     .arg(Messages::visible(fileName))
                     .toStdString());
         write(p, fileName);
-        tell(p == 1 && !hasGroupIcon() ? std::optional(ButtonFace::program(fileName)) : std::nullopt);
         return p;
     }
     return 0;
@@ -89,39 +93,39 @@ bool ButtonStore::allPositionsHoldPrograms() const
 void ButtonStore::clearPosition(int p) const
 {
     write(p, QString());
-    tell(p == 1 ? std::optional(ButtonFace::blank(ButtonFace::deletedHint())) : std::nullopt);
+    // Whatever else the file holds for the button, it stays blank until the file gives it a
+    // new face.
+    if (p == 1)
+        model_.showUntilChanged(button_, ButtonFace::blank(ButtonFace::deletedHint()));
 }
 
 bool ButtonStore::hasGroupIcon() const
 {
-    return SettingsRules::namesGroupIcon(file_.read(Section::Icon, Key::number(button_), Capacity::Icon));
+    return SettingsRules::namesGroupIcon(groupIcon());
 }
 
 void ButtonStore::setGroupIcon(const QString& picture) const
 {
-    file_.write(Section::Icon, Key::number(button_), picture);
-    tell(std::nullopt);
+    model_.write({{Section::Icon, Key::number(button_), fileNameBytes(picture)}});
 }
 
 void ButtonStore::setGroupName(const QString& name) const
 {
-    file_.write(Section::Hint, Key::number(button_), name);
-    // The name as typed, whole: a reader at the next start takes less of it.
-    tell(ButtonFace::groupIcon(file_.read(Section::Icon, Key::number(button_), Capacity::Icon), name));
+    model_.write({{Section::Hint, Key::number(button_), fileNameBytes(name)}});
+    // The name as typed, whole: a reader of the file takes less of it.
+    model_.showUntilChanged(button_, ButtonFace::groupIcon(groupIcon(), name));
 }
 
 void ButtonStore::clearGroup() const
 {
-    file_.write(Section::Icon, Key::number(button_), QByteArray());
-    file_.write(Section::Hint, Key::number(button_), QByteArray());
-    tell(face());
+    model_.write({{Section::Icon, Key::number(button_), QByteArray()}, {Section::Hint, Key::number(button_), QByteArray()}});
 }
 
 ButtonFace ButtonStore::face() const
 {
-    const QString icon = file_.read(Section::Icon, Key::number(button_), Capacity::Icon);
+    const QString icon = groupIcon();
     if (SettingsRules::namesGroupIcon(icon))
-        return ButtonFace::groupIcon(icon, file_.read(Section::Hint, Key::number(button_), Capacity::Hint));
+        return ButtonFace::groupIcon(icon, groupName());
     return programFace();
 }
 
@@ -136,7 +140,7 @@ ButtonFace ButtonStore::programFace() const
 QString ButtonStore::spokenName() const
 {
     if (hasGroupIcon()) {
-        const QString group = file_.read(Section::Hint, Key::number(button_), Capacity::Hint).trimmed();
+        const QString group = groupName().trimmed();
         if (!group.isEmpty())
             return group;
     }
@@ -148,5 +152,10 @@ QString ButtonStore::spokenName() const
             return name.isEmpty() ? value : name;
         }
     }
-    return tr("Button %1, empty").arg(button_);
+    return emptyButtonName(button_);
+}
+
+QString ButtonStore::emptyButtonName(int button)
+{
+    return tr("Button %1, empty").arg(button);
 }

@@ -9,21 +9,21 @@
 
 #include <optional>
 
-class SettingsFile;
 class SettingsModel;
 
 // One button as the settings file holds it: its six positions, its group icon and group name.
-// Every call reads or writes the file at that moment; nothing is kept between calls, so an
-// edit by hand or by another running bar counts at once. Writes raise Profile::WriteError.
+// It reads and writes through the model (so within an event, from the event's one reading);
+// nothing is kept between events, so an edit by hand or by another running bar counts at the
+// next one. Writes raise Profile::WriteError.
 //
-// After each write the model tells what the button shows from then on: the rules of what a
-// write changes on the screen live here, beside the writes.
+// What a write changes on the screen follows from the file, which the model compares; where the
+// button shows what the file does not give, the rule lives here, beside the write.
 class ButtonStore {
     Q_DECLARE_TR_FUNCTIONS(ButtonStore)
 
 public:
     // button: 1 to 10.
-    ButtonStore(const SettingsModel& model, int button);
+    ButtonStore(SettingsModel& model, int button);
 
     // The value at position p (1 to 6), whole.
     QString position(int p) const;
@@ -35,9 +35,7 @@ public:
     QStringList listRows() const;
 
     // Stores a dropped file in the first position that a drop may fill and returns it, or 0
-    // when all six are taken. A name holding a line break is refused with an error. A file in
-    // position 1 of a button without a group icon gives the button its face; any other drop
-    // leaves the face as it is.
+    // when all six are taken. A name holding a line break is refused with an error.
     int storeDroppedFile(const QString& fileName) const;
     // Whether all six positions hold programs, as the full-button message requires.
     bool allPositionsHoldPrograms() const;
@@ -48,7 +46,7 @@ public:
 
     bool hasGroupIcon() const;
     // The group icon is stored first; the button shows it, with the name whole, once it is
-    // named.
+    // named (in the same event).
     void setGroupIcon(const QString& picture) const;
     void setGroupName(const QString& name) const;
     // Empties both; the keys stay in the file. The button shows the face of its position 1.
@@ -63,13 +61,15 @@ public:
     // What a screen reader says for the button: its group name, else the file name of its
     // first program, else "Button <n>, empty".
     QString spokenName() const;
+    // The name of a button that holds nothing: "Button <n>, empty".
+    static QString emptyButtonName(int button);
 
 private:
     QString read(int p) const;
     void write(int p, const QString& value) const;
-    void tell(const std::optional<ButtonFace>& shows) const;
+    QString groupIcon() const;
+    QString groupName() const;
 
-    const SettingsModel& model_;
-    const SettingsFile& file_;
+    SettingsModel& model_;
     int button_;
 };

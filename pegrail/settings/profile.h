@@ -22,6 +22,11 @@ inline constexpr int Whole = 0;
 // How long a write waits for another copy to let go of the settings folder's lock.
 inline constexpr int LockWaitMilliseconds = 3000;
 
+// The largest file taken for a settings file. A real one holds some hundred lines; anything
+// far larger is something else, and is neither read nor replaced (a sparse file would be
+// written out whole).
+inline constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+
 // Raised when a write cannot be done; the message names the file and the reason.
 class WriteError : public std::runtime_error {
 public:
@@ -44,8 +49,13 @@ QString problemWith(const QString& path);
 struct Reading {
     QByteArray content;
     QString problem;
+    // The file is larger than MaxFileSize: it is refused, not read.
+    bool tooLarge = false;
 };
 Reading readWhole(const QString& path);
+
+// The message of a file that is refused for reading: "Cannot read the settings file ...".
+QString readProblemMessage(const QString& path, const QString& problem);
 
 // Writes one key: replaces the line of the key in place, or adds the key after the last
 // non-blank line of its section, or adds the section at the end of the file; every other line
@@ -54,13 +64,32 @@ Reading readWhole(const QString& path);
 // shares, so a crash never leaves a torn file and concurrent writers of different keys lose
 // nothing; writers waiting for it are served in turn.
 // Raises WriteError when the file cannot be written (read-only, not a regular file, UTF-16
-// text, the lock held too long by another program) or the value holds a line feed.
-void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
+// text, larger than MaxFileSize, the lock held too long by another program) or the value holds
+// a line feed. Returns the file's content after the write.
+QByteArray write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
 // Replaces the file with what change makes of its present content (empty for a missing file,
 // exists telling which), atomically and under the same lock as write; a change that gives the
-// content back unchanged writes nothing and takes no lock. Raises WriteError.
-void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change);
+// content back unchanged writes nothing and takes no lock. Raises WriteError. Returns the
+// file's content after the change.
+//
+// known, when given, is what the caller read of the file a moment ago: when change alters it,
+// the file is read only under the lock, once.
+//
+// written, when given, is set to the stamp of the file the change wrote (left as it is when
+// nothing was written).
+struct Stamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+using Change = std::function<QByteArray(QByteArrayView content, bool exists)>;
+QByteArray update(const QString& path, const Change& change, const QByteArray* known = nullptr, Stamp* written = nullptr);
+
+// The stamp of the file at path now (through symbolic links); a default Stamp when there is none.
+Stamp stampOf(const QString& path);
 
 // The content that a write would give, without touching any file (the pure part of write).
 // A value that reading would not give back whole (blanks at either end, a trailing carriage

@@ -8,6 +8,7 @@
 #include "visibletext.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +25,7 @@ struct Loaded {
     QByteArray content;
     bool exists = false;
     QString failure; // why the file cannot be used, empty when it can
+    bool tooLarge = false;
 };
 
 QString systemReason(int error)
@@ -47,6 +49,13 @@ QString utf16Reason()
 QString relativeReason()
 {
     return QCoreApplication::translate("Profile", "it is not an absolute path");
+}
+
+QString tooLargeReason(qint64 size)
+{
+    const QLocale locale;
+    return QCoreApplication::translate("Profile", "it is %1, more than a settings file can be (%2 at most)")
+        .arg(locale.formattedDataSize(size), locale.formattedDataSize(MaxFileSize, 0));
 }
 
 [[noreturn]] void fail(const QString& path, const QString& why)
@@ -102,6 +111,12 @@ Loaded load(const QByteArray& name)
     loaded.exists = true;
     struct stat info {};
     ::fstat(fd, &info);
+    if (info.st_size > MaxFileSize) {
+        ::close(fd);
+        loaded.failure = tooLargeReason(info.st_size);
+        loaded.tooLarge = true;
+        return loaded;
+    }
     QByteArray& content = loaded.content;
     content.resize(qsizetype(info.st_size));
     qsizetype done = 0;
@@ -273,19 +288,42 @@ Reading readWhole(const QString& path)
 {
     Loaded loaded = load(fileNameBytes(path));
     if (!loaded.failure.isEmpty())
-        return {{}, loaded.failure};
-    return {std::move(loaded.content), {}};
+        return {{}, loaded.failure, loaded.tooLarge};
+    return {std::move(loaded.content), {}, false};
 }
 
-void write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
+QString readProblemMessage(const QString& path, const QString& problem)
+{
+    return QCoreApplication::translate("Profile", "Cannot read the settings file \"%1\": %2").arg(Messages::visible(path), problem);
+}
+
+QByteArray write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))
         fail(path, QCoreApplication::translate("Profile", "the value of %1 in [%2] holds a line break")
                        .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
-    update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
+    return update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
 
-void update(const QString& path, const std::function<QByteArray(QByteArrayView content, bool exists)>& change)
+namespace {
+
+Stamp stampFrom(const struct stat& info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+Stamp stampOf(const QString& path)
+{
+    struct stat info {};
+    if (::stat(fileNameBytes(path).constData(), &info) != 0)
+        return {};
+    return stampFrom(info);
+}
+
+QByteArray update(const QString& path, const Change& change, const QByteArray* known, Stamp* written)
 {
     if (!fileNameBytes(path).startsWith('/'))
         fail(path, relativeReason());
@@ -295,9 +333,13 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
 
     // A change that changes nothing needs no lock: it returns at once and says nothing, even
     // while another program holds the lock (a bar closing where it was saved).
-    const Loaded unlocked = load(target);
-    if (unlocked.failure.isEmpty() && unlocked.exists && change(unlocked.content, true) == unlocked.content)
-        return;
+    // What the caller just read shows whether the change alters anything; only when it does
+    // not is the file read to make sure.
+    if (!known || change(*known, true) == *known) {
+        const Loaded unlocked = load(target);
+        if (unlocked.failure.isEmpty() && unlocked.exists && change(unlocked.content, true) == unlocked.content)
+            return unlocked.content;
+    }
 
     FolderLock lock(folder, std::chrono::milliseconds(LockWaitMilliseconds));
     if (lock.fd() < 0)
@@ -313,7 +355,7 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
         fail(path, loaded.failure);
     const QByteArray changed = change(loaded.content, loaded.exists);
     if (loaded.exists && changed == loaded.content)
-        return;
+        return changed;
     if (loaded.exists && isReadOnly(target))
         fail(path, QCoreApplication::translate("Profile", "the file is read-only"));
 
@@ -328,11 +370,13 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     if (fd < 0)
         fail(path, systemReason(errno));
     // The owner first: a change of owner clears the set-ID bits that the mode then restores.
-    const bool written = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info))
+    const bool done = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info))
         && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     const int writeErrno = errno;
-    if (::close(fd) != 0 || !written) {
-        const int saved = written ? errno : writeErrno;
+    struct stat made {};
+    const bool stamped = done && ::fstat(fd, &made) == 0;
+    if (::close(fd) != 0 || !done) {
+        const int saved = done ? errno : writeErrno;
         ::unlink(temporary.constData());
         fail(path, systemReason(saved));
     }
@@ -350,6 +394,9 @@ void update(const QString& path, const std::function<QByteArray(QByteArrayView c
     }
     // The rename is durable once the folder is.
     ::fsync(lock.fd());
+    if (written && stamped)
+        *written = stampFrom(made);
+    return changed;
 }
 
 } // namespace Profile

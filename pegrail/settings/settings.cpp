@@ -30,22 +30,62 @@ SettingsFile::SettingsFile(QString path)
 {
 }
 
-SettingsFile::OneReading::OneReading(const SettingsFile& file)
-    : file_(file)
-    , reading_(Profile::readWhole(file.path()))
+void SettingsFile::hold() const
 {
-    file_.heldContent_ = &reading_.content;
+    held_ = true;
+    read_ = false;
+    reading_ = {};
 }
 
-SettingsFile::OneReading::~OneReading()
+void SettingsFile::release() const
 {
-    file_.heldContent_ = nullptr;
+    held_ = false;
+    read_ = false;
+    reading_ = {};
+}
+
+void SettingsFile::readHeld() const
+{
+    if (held_ && !read_) {
+        reading_ = Profile::readWhole(path_);
+        read_ = true;
+    }
+}
+
+const QString& SettingsFile::heldProblem() const
+{
+    readHeld();
+    return reading_.problem;
+}
+
+bool SettingsFile::isRefused() const
+{
+    readHeld();
+    return reading_.tooLarge;
+}
+
+const QByteArray* SettingsFile::heldContent() const
+{
+    if (!held_)
+        return nullptr;
+    readHeld();
+    if (reading_.tooLarge)
+        throw ReadError(Profile::readProblemMessage(path_, reading_.problem).toStdString());
+    return &reading_.content;
+}
+
+void SettingsFile::keep(QByteArray content) const
+{
+    if (!held_)
+        return;
+    reading_ = {std::move(content), {}, false};
+    read_ = true;
 }
 
 QByteArray SettingsFile::value(QByteArrayView section, const QByteArray& key, int capacity) const
 {
-    if (heldContent_)
-        return Profile::valueIn(*heldContent_, section, key, capacity);
+    if (const QByteArray* content = heldContent())
+        return Profile::valueIn(*content, section, key, capacity);
     return Profile::read(path_, section, key, capacity);
 }
 
@@ -61,8 +101,7 @@ QString SettingsFile::read(const QByteArray& section, const QByteArray& key, int
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QByteArray& value) const
 {
-    heldContent_ = nullptr;
-    Profile::write(path_, section, key, value);
+    write(QList<KeyValue>{{section, key, value}});
 }
 
 void SettingsFile::write(const QByteArray& section, const QByteArray& key, const QString& value) const
@@ -70,12 +109,29 @@ void SettingsFile::write(const QByteArray& section, const QByteArray& key, const
     write(section, key, fileNameBytes(value));
 }
 
+void SettingsFile::write(const QList<KeyValue>& values) const
+{
+    for (const KeyValue& one : values)
+        if (one.value.contains('\n'))
+            // Refused as a write of the one key refuses it.
+            Profile::write(path_, one.section, one.key, one.value);
+    const QByteArray* known = held_ && read_ && !reading_.tooLarge ? &reading_.content : nullptr;
+    keep(Profile::update(
+        path_,
+        [&](QByteArrayView present, bool) {
+            QByteArray content = present.toByteArray();
+            for (const KeyValue& one : values)
+                content = Profile::withValue(content, one.section, one.key, one.value);
+            return content;
+        },
+        known, &lastWritten_));
+}
+
 void SettingsFile::seed() const
 {
-    heldContent_ = nullptr;
     // The seeding is the sequence of writes below, applied in memory and stored at once, so a
     // first start costs one durable write. A copy that seeded meanwhile is left alone.
-    Profile::update(path_, [](QByteArrayView present, bool exists) {
+    keep(Profile::update(path_, [](QByteArrayView present, bool exists) {
         if (exists)
             return present.toByteArray();
         // The help text is for whoever edits the file and is never read: its line keeps the
@@ -103,5 +159,10 @@ void SettingsFile::seed() const
         put(Section::Pos, Key::Left, QByteArrayLiteral("140"));
         put(Section::FormStyle, Key::StayOnTop, empty);
         return content;
-    });
+    }, nullptr, &lastWritten_));
+}
+
+bool SettingsFile::isAsLastWritten() const
+{
+    return lastWritten_.size >= 0 && Profile::stampOf(path_) == lastWritten_;
 }

@@ -25,7 +25,7 @@ void TestBarPreferences::colorsOfMoreThanTwoCharactersCount()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=12\nTable=$00FF8040\n[SINGLE_COLOR]\n3=clLime\n4=ab\n10=pink\n");
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     StoredColors expected;
     expected.table = QStringLiteral("$00FF8040");
     expected.single[2] = QStringLiteral("clLime");
@@ -38,10 +38,11 @@ void TestBarPreferences::colorCommandsWrite()
 {
     TempSettings temp;
     temp.setContent("[COLOR]\nButtons=\nTable=\n[SINGLE_COLOR]\n1=clRed\n10=clLime\n");
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const BarPreferences preferences(file);
     // Each command is told once, when all it writes stands in the file.
-    QSignalSpy told(&file, &SettingsModel::colorsWritten);
+    file.start();
+    QSignalSpy told(&file, &SettingsModel::colorsChanged);
     preferences.setAllButtonsColor(rgbColor(0, 0, 128));
     QCOMPARE(told.size(), 1);
     preferences.setSingleColor(7, rgbColor(64, 128, 255));
@@ -71,7 +72,7 @@ void TestBarPreferences::staysOnTop()
     QFETCH(bool, onTop);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const BarPreferences preferences(file);
     QCOMPARE(preferences.staysOnTop(), onTop);
     // What the commands write reads back as what they chose.
@@ -101,7 +102,7 @@ void TestBarPreferences::savedPlace()
     QFETCH(QString, left);
     TempSettings temp;
     temp.setContent("[POS]\n" + pos);
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const SavedPlace place = BarPreferences(file).savedPlace();
     const auto check = [](const SavedCoordinate& coordinate, const QString& expected) {
         if (expected == QLatin1String("-")) {
@@ -124,7 +125,7 @@ void TestBarPreferences::savedPlace()
 void TestBarPreferences::savePlaceWritesTopThenLeft()
 {
     TempSettings temp;
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     BarPreferences(file).savePlace(QPoint(-287, 77));
     QCOMPARE(temp.content(), QByteArray("[POS]\nTop=77\nLeft=-287\n"));
 }

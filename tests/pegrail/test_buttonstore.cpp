@@ -68,7 +68,7 @@ void TestButtonStore::dropFillsTheFirstFreePosition()
     QFETCH(bool, allHoldPrograms);
     TempSettings temp;
     temp.setContent(button4(positions));
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const ButtonStore store(file, 4);
     const QString dropped = QStringLiteral("/home/me/new tool");
 
@@ -84,7 +84,7 @@ void TestButtonStore::nameWithLineBreakIsRefused()
 {
     TempSettings temp;
     temp.setContent(button4({}));
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     try {
         ButtonStore(file, 4).storeDroppedFile(QStringLiteral("/tmp/two\nlines"));
         QFAIL("stored");
@@ -114,7 +114,7 @@ void TestButtonStore::clickOpensPositionsOfMoreThanTwoCharacters()
     QFETCH(QStringList, opened);
     TempSettings temp;
     temp.setContent(button4(positions));
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).programsToOpen(), opened);
 }
 
@@ -123,7 +123,7 @@ void TestButtonStore::programListLines()
     TempSettings temp;
     const QByteArray longPath = "/opt/" + QByteArray(200, 'x');
     temp.setContent(button4({"/opt/my tools/run", "ab", "abc", {}, "x", longPath}));
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).listRows(),
              (QStringList{QStringLiteral("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]"),
                           QStringLiteral("Position 1: /opt/my tools/run"), QStringLiteral("Position 2: is Empty"),
@@ -136,7 +136,7 @@ void TestButtonStore::clearingLeavesTheKeys()
 {
     TempSettings temp;
     temp.setContent(button4({Path, Path, Path}) + "[ICON]\n4=/pics/a.png\n[HINT]\n4=Tools\n");
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const ButtonStore store(file, 4);
     store.clearPosition(2);
     store.clearGroup();
@@ -180,7 +180,7 @@ void TestButtonStore::face()
     QFETCH(QString, hint);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     const ButtonFace face = ButtonStore(file, 4).face();
     QCOMPARE(int(face.source), source);
     QCOMPARE(face.picture, picture);
@@ -211,7 +211,7 @@ void TestButtonStore::spokenName()
     QFETCH(QString, name);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsModel file(temp.settingsPath());
+    SettingsModel file(temp.settingsPath());
     QCOMPARE(ButtonStore(file, 4).spokenName(), name);
 }
 
@@ -219,8 +219,8 @@ void TestButtonStore::whatEachWriteShows_data()
 {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QString>("write");
-    // What the model tells a button shows after the write: a face as "source|picture|hint",
-    // "unchanged", or "" when nothing was written.
+    // What the model tells a button shows once the event of the writes (separated by ";") ends:
+    // a face as "source|picture|hint", or "unchanged".
     QTest::addColumn<QString>("shows");
 
     const QByteArray group = "[ICON]\n4=/pics/office.png\n[HINT]\n4=Office\n";
@@ -229,11 +229,11 @@ void TestButtonStore::whatEachWriteShows_data()
     QTest::newRow("a drop into position 1 under a group icon") << group << "drop /opt/new" << "unchanged";
     QTest::newRow("a drop into position 2") << button4({Path}) << "drop /opt/new" << "unchanged";
     QTest::newRow("a drop on a full button writes nothing")
-        << button4({Path, Path, Path, Path, Path, Path}) << "drop /opt/new" << "";
+        << button4({Path, Path, Path, Path, Path, Path}) << "drop /opt/new" << "unchanged";
     QTest::newRow("deleting position 1 blanks the button, group icon or not")
         << group + button4({Path}) << "clear 1" << "0||Right Click for Menu.\rOr Drag & Drop...";
     QTest::newRow("deleting position 3") << button4({Path, Path, Path}) << "clear 3" << "unchanged";
-    QTest::newRow("a group icon shows once it is named") << QByteArray() << "icon /pics/red.xpm" << "unchanged";
+    QTest::newRow("a group icon shows once it is named") << QByteArray() << "icon /pics/red.xpm;name Red" << "2|/pics/red.xpm|Red";
     QTest::newRow("named, the name whole") << group << "name " + longName << "2|/pics/office.png|" + longName;
     QTest::newRow("deleting the group icon: the program of position 1")
         << group + button4({Path}) << "ungroup" << "1|" + QString::fromLatin1(Path) + "|" + QString::fromLatin1(Path);
@@ -247,27 +247,36 @@ void TestButtonStore::whatEachWriteShows()
     QFETCH(QString, shows);
     TempSettings temp;
     temp.setContent(settings);
-    const SettingsModel model(temp.settingsPath());
+    SettingsModel model(temp.settingsPath());
+    model.start();
     QStringList told;
-    connect(&model, &SettingsModel::buttonWritten, this, [&](int button, const std::optional<ButtonFace>& face) {
+    const auto tell = [&](int button, const ButtonFace& face) {
         QCOMPARE(button, 4);
-        told << (face ? QStringLiteral("%1|%2|%3").arg(int(face->source)).arg(face->picture, face->hint)
-                      : QStringLiteral("unchanged"));
-    });
+        told << QStringLiteral("%1|%2|%3").arg(int(face.source)).arg(face.picture, face.hint);
+    };
+    connect(&model, &SettingsModel::faceChanged, this, [&](int b, const ButtonFace& face) { tell(b, face); });
+    connect(&model, &SettingsModel::buttonShows, this, tell);
     const ButtonStore store(model, 4);
-    const QString verb = write.section(QLatin1Char(' '), 0, 0);
-    const QString value = write.section(QLatin1Char(' '), 1);
-    if (verb == QLatin1String("drop"))
-        store.storeDroppedFile(value);
-    else if (verb == QLatin1String("clear"))
-        store.clearPosition(value.toInt());
-    else if (verb == QLatin1String("icon"))
-        store.setGroupIcon(value);
-    else if (verb == QLatin1String("name"))
-        store.setGroupName(value);
-    else
-        store.clearGroup();
-    QCOMPARE(told, shows.isEmpty() ? QStringList() : QStringList{shows});
+    {
+        const SettingsModel::Event event(model);
+        for (const QString& one : write.split(QLatin1Char(';'))) {
+            const QString verb = one.section(QLatin1Char(' '), 0, 0);
+            const QString value = one.section(QLatin1Char(' '), 1);
+            if (verb == QLatin1String("drop"))
+                store.storeDroppedFile(value);
+            else if (verb == QLatin1String("clear"))
+                store.clearPosition(value.toInt());
+            else if (verb == QLatin1String("icon"))
+                store.setGroupIcon(value);
+            else if (verb == QLatin1String("name"))
+                store.setGroupName(value);
+            else
+                store.clearGroup();
+            // Nothing is told before the event ends.
+            QVERIFY(told.isEmpty());
+        }
+    }
+    QCOMPARE(told.isEmpty() ? QStringLiteral("unchanged") : told.last(), shows);
 }
 
 PEGRAIL_TEST_MAIN(TestButtonStore)

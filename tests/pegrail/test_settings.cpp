@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The settings file: its path beside the program, the first-start seeding, and one reading of
-// it for many values.
+// it for an event.
 #include "settings.h"
 #include "tempsettings.h"
 #include "testmain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -16,8 +17,9 @@ private Q_SLOTS:
     void seedsTheFixtureByteForByte();
     void seedingLeavesAnExistingFileAlone();
     void seedingReportsAFileThatCannotBeCreated();
-    void oneReadingServesItsReadsUntilAWrite();
-    void oneReadingOfAFileThatCannotBeRead();
+    void aHeldFileAnswersFromOneReading();
+    void aHeldFileThatCannotBeRead();
+    void aHeldFileTooLargeIsRefused();
 };
 
 void TestSettings::pathBesideProgram_data()
@@ -63,39 +65,64 @@ void TestSettings::seedingReportsAFileThatCannotBeCreated()
     QVERIFY_THROWS_EXCEPTION(Profile::WriteError, settings.seed());
 }
 
-void TestSettings::oneReadingServesItsReadsUntilAWrite()
+void TestSettings::aHeldFileAnswersFromOneReading()
 {
     TempSettings temp;
     temp.setContent("[POS]\nTop=1\nLeft=2\n");
     const SettingsFile settings(temp.settingsPath());
-    {
-        const SettingsFile::OneReading reading(settings);
-        QVERIFY(reading.problem().isEmpty());
-        // A change behind the reading is not seen by it: its values agree with each other.
-        temp.setContent("[POS]\nTop=10\nLeft=20\n");
-        QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("1"));
-        QCOMPARE(settings.read(Section::Pos, Key::Left, Capacity::Pos), QStringLiteral("2"));
-        // A copy reads the file itself.
-        const SettingsFile copy = settings;
-        QCOMPARE(copy.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("10"));
-        // After a write of its own, every read sees the file again.
-        settings.write(Section::Pos, Key::Left, QByteArrayLiteral("30"));
-        QCOMPARE(temp.content(), QByteArrayLiteral("[POS]\nTop=10\nLeft=30\n"));
-        QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("10"));
-    }
+    settings.hold();
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("1"));
+    // A change behind the reading is not seen by it: its values agree with each other.
+    temp.setContent("[POS]\nTop=10\nLeft=20\n");
+    QCOMPARE(settings.read(Section::Pos, Key::Left, Capacity::Pos), QStringLiteral("2"));
+    // A write goes to the file as it is now, and the reads after it see what it wrote.
+    settings.write(Section::Pos, Key::Left, QByteArrayLiteral("30"));
+    QCOMPARE(temp.content(), QByteArrayLiteral("[POS]\nTop=10\nLeft=30\n"));
     temp.setContent("[POS]\nTop=11\n");
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("10"));
+    // Held again, for another event: read anew.
+    settings.hold();
     QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("11"));
+    temp.setContent("[POS]\nTop=12\n");
+    settings.release();
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QStringLiteral("12"));
 }
 
-void TestSettings::oneReadingOfAFileThatCannotBeRead()
+void TestSettings::aHeldFileThatCannotBeRead()
 {
     TempSettings temp;
     QVERIFY(QDir().mkpath(temp.settingsPath()));
     const SettingsFile settings(temp.settingsPath());
-    const SettingsFile::OneReading reading(settings);
+    settings.hold();
     // Said as a first look reports it; every value reads as empty.
-    QCOMPARE(reading.problem(), Profile::problemWith(temp.settingsPath()));
-    QVERIFY(!reading.problem().isEmpty());
+    QCOMPARE(settings.heldProblem(), Profile::problemWith(temp.settingsPath()));
+    QVERIFY(!settings.heldProblem().isEmpty());
+    QVERIFY(!settings.isRefused());
+    QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QString());
+}
+
+void TestSettings::aHeldFileTooLargeIsRefused()
+{
+    TempSettings temp;
+    temp.setContent("[POS]\nTop=1\n");
+    // 200 MB of nothing: a sparse file, which no write may fill.
+    const qint64 size = 200'000'000;
+    QVERIFY(QFile::resize(temp.settingsPath(), size));
+    const SettingsFile settings(temp.settingsPath());
+    settings.hold();
+    QVERIFY(settings.isRefused());
+    try {
+        settings.read(Section::Pos, Key::Top, Capacity::Pos);
+        QFAIL("a file too large was read");
+    } catch (const ReadError& error) {
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(temp.settingsPath()) && message.contains(QStringLiteral("it is 190.73 MiB"))
+                     && message.contains(QStringLiteral("4 MiB at most")), qPrintable(message));
+    }
+    QVERIFY_THROWS_EXCEPTION(Profile::WriteError, settings.write(Section::Pos, Key::Top, QByteArrayLiteral("2")));
+    QCOMPARE(QFileInfo(temp.settingsPath()).size(), size);
+    // At the end of the event the file is read as ever, and refused there too.
+    settings.release();
     QCOMPARE(settings.read(Section::Pos, Key::Top, Capacity::Pos), QString());
 }
 
