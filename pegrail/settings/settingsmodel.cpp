@@ -86,6 +86,7 @@ void SettingsModel::write(const QList<KeyValue>& values)
     if (!shown_) {
         try {
             shown_ = BarState::of(*this);
+            shownContent_ = *file_.heldContent();
         } catch (const ReadError&) {
         }
     }
@@ -97,9 +98,11 @@ BarState SettingsModel::start()
     const Event event(*this);
     try {
         shown_ = BarState::of(*this);
+        shownContent_ = *file_.heldContent();
     } catch (const ReadError&) {
         // Said by whoever started the bar; it shows its defaults until the file is fit again.
         shown_ = BarState::defaultState();
+        shownContent_.clear();
     }
     if (!watcher_) {
         watcher_ = new SettingsWatcher(file_.path(), this);
@@ -135,11 +138,9 @@ void SettingsModel::tell()
     if (!shown_)
         return;
     BarState now = *shown_;
-    if (file_.isRead()) {
-        try {
-            now = BarState::of(*this);
-        } catch (const ReadError&) {
-        }
+    if (file_.isRead() && !file_.isRefused() && *file_.heldContent() != shownContent_) {
+        now = BarState::of(*this);
+        shownContent_ = *file_.heldContent();
     }
     const BarState before = std::exchange(*shown_, now);
     // All is compared before anything is told: a box that a change opens runs events of its own.

@@ -98,6 +98,8 @@ private:
     SettingsFile file_;
     SettingsWatcher* watcher_ = nullptr;
     std::optional<BarState> shown_;
+    // The content shown_ was taken from: an event that leaves it as it was changes nothing.
+    QByteArray shownContent_;
     // The event loop levels of the events that run, innermost last.
     QList<int> eventLevels_;
     QList<QPair<int, ButtonFace>> showing_;
