@@ -593,6 +593,14 @@ Menü.</translation>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder "%1" is gone; it was moved or deleted</source>
+        <translation>der Ordner „%1“ ist nicht mehr da; er wurde verschoben oder gelöscht</translation>
+    </message>
 </context>
 <context>
     <name>ProgramChooser</name>
