@@ -8,20 +8,25 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <filesystem>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestSettingsLocation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void choosesThePath_data();
     void choosesThePath();
+    void homelessStartSaysHomeIsNotSet();
 };
 
 enum class Writable { No, Yes, AskTheSystem };
@@ -147,6 +152,32 @@ void TestSettingsLocation::choosesThePath()
     QVERIFY(S_ISDIR(folder.st_mode));
     if (folderOf(path) != folderOf(at(program)))
         QCOMPARE(folder.st_mode & 077, 0u);
+}
+
+
+// A start with no HOME, no XDG_CONFIG_HOME and no XDG_RUNTIME_DIR, by a user whose account names
+// no home folder (a container's): the first write says why its path is no absolute one.
+void TestSettingsLocation::homelessStartSaysHomeIsNotSet()
+{
+    // Only root can run a child as a user of no account.
+    if (::geteuid() != 0)
+        QSKIP("a user of no account can be made only by root");
+    uid_t stranger = 54321;
+    while (::getpwuid(stranger))
+        ++stranger;
+    QProcess seeder;
+    seeder.setProcessEnvironment(QProcessEnvironment());
+    seeder.setChildProcessModifier([stranger] {
+        if (::setgid(stranger) != 0 || ::setuid(stranger) != 0)
+            ::_exit(99);
+    });
+    seeder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/settings_seeder"), QStringList());
+    QVERIFY(seeder.waitForFinished(30000));
+    QCOMPARE(seeder.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(seeder.readAllStandardError()).trimmed(),
+             QStringLiteral("Cannot write the settings file \"~/.config/pegrail/pegrail.INI\": it is not an absolute path, "
+                            "as no home folder is known: HOME is not set (or not to an absolute path), and the user's "
+                            "account names none"));
 }
 
 PEGRAIL_TEST_MAIN(TestSettingsLocation)
