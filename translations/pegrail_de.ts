@@ -574,6 +574,10 @@ Menü.</translation>
         <translation>sie ist als UTF-16-Text gespeichert; speichern Sie sie als UTF-8, um sie zu verwenden</translation>
     </message>
     <message>
+        <source>it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute path), and the user's account names none</source>
+        <translation>es ist kein absoluter Pfad, da kein Persönlicher Ordner bekannt ist: HOME ist nicht gesetzt (oder nicht auf einen absoluten Pfad), und das Benutzerkonto nennt keinen</translation>
+    </message>
+    <message>
         <source>it is not an absolute path</source>
         <translation>es ist kein absoluter Pfad</translation>
     </message>

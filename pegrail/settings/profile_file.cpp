@@ -5,6 +5,7 @@
 
 #include "filenames.h"
 #include "folderlock.h"
+#include "settingslocation.h"
 #include "visibletext.h"
 
 #include <QCoreApplication>
@@ -56,9 +57,13 @@ QString utf16Reason()
     return QCoreApplication::translate("Profile", "it is saved as UTF-16 text; save it as UTF-8 to use it");
 }
 
-// A relative path would name a file under whatever folder the program was started in.
-QString relativeReason()
+// A relative path would name a file under whatever folder the program was started in. The
+// settings location gives one only when it knows no home folder, which is the cause to name.
+QString relativeReason(const QByteArray& name)
 {
+    if (name == HomelessSettingsPath)
+        return QCoreApplication::translate("Profile", "it is not an absolute path, as no home folder is known: HOME is not "
+                                                      "set (or not to an absolute path), and the user's account names none");
     return QCoreApplication::translate("Profile", "it is not an absolute path");
 }
 
@@ -81,7 +86,7 @@ QString tooLargeReason(qint64 size)
 int openRegular(const QByteArray& name, QString& notRegular)
 {
     if (!name.startsWith('/')) {
-        notRegular = relativeReason();
+        notRegular = relativeReason(name);
         errno = 0;
         return -1;
     }
@@ -343,7 +348,7 @@ Stamp stampOf(const QString& path)
 QByteArray update(const QString& path, const Change& change, const QByteArray* known, Stamp* written)
 {
     if (!fileNameBytes(path).startsWith('/'))
-        fail(path, relativeReason());
+        fail(path, relativeReason(fileNameBytes(path)));
     const QByteArray target = replacedFile(fileNameBytes(path));
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);

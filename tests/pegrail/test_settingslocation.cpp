@@ -42,6 +42,13 @@ QStringList everythingIn(const QString& folder)
 }
 Q_DECLARE_METATYPE(Writable)
 
+// Why the path chosen without a home folder cannot be used: it names HOME, the cause.
+QString homelessReason()
+{
+    return QStringLiteral("it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute "
+                          "path), and the user's account names none");
+}
+
 // In every text "@" stands for a fresh temporary folder holding a folder "app", a regular file
 // "file" and home folders "home" and "account"; it is the current folder.
 void TestSettingsLocation::choosesThePath_data()
@@ -135,13 +142,13 @@ void TestSettingsLocation::choosesThePath()
     QCOMPARE(path, at(expected));
     if (!path.startsWith(QLatin1Char('/'))) {
         // No folder for it: the first write says so, naming the file, and nothing is made.
-        QCOMPARE(Profile::problemWith(path), QStringLiteral("it is not an absolute path"));
+        QCOMPARE(Profile::problemWith(path), homelessReason());
         try {
             SettingsFile(path).seed();
             QFAIL("the settings file was written");
         } catch (const Profile::WriteError& error) {
             QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Cannot write the settings file \"%1\": it is not an absolute path").arg(path));
+                     QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, homelessReason()));
         }
         QCOMPARE(everythingIn(root.path()), before);
         return;
@@ -175,9 +182,7 @@ void TestSettingsLocation::homelessStartSaysHomeIsNotSet()
     QVERIFY(seeder.waitForFinished(30000));
     QCOMPARE(seeder.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(seeder.readAllStandardError()).trimmed(),
-             QStringLiteral("Cannot write the settings file \"~/.config/pegrail/pegrail.INI\": it is not an absolute path, "
-                            "as no home folder is known: HOME is not set (or not to an absolute path), and the user's "
-                            "account names none"));
+             QStringLiteral("Cannot write the settings file \"~/.config/pegrail/pegrail.INI\": %1").arg(homelessReason()));
 }
 
 PEGRAIL_TEST_MAIN(TestSettingsLocation)
