@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fileicon.h"
+#include "filenames.h"
 #include "programicons.h"
 #include "tempsettings.h"
 #include "testfiles.h"
@@ -13,8 +14,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -113,6 +117,8 @@ private Q_SLOTS:
     void documentShowsThemeIcon_data();
     void documentShowsThemeIcon();
     void missingFileHasNoIcon();
+    void nameThatIsNotUtf8ShowsItsFace_data();
+    void nameThatIsNotUtf8ShowsItsFace();
 
 private:
     QString path(const QString& name) const { return root_.filePath(name); }
@@ -372,6 +378,49 @@ void TestFileIcon::missingFileHasNoIcon()
     const QString pipe = path(QStringLiteral("position-pipe.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     fileIcon16(pipe, 1);
+}
+
+// A file named in Latin-1 ("caf\xe9") shows the face that the same file named in UTF-8 shows:
+// the name's bytes lead to the file, its kind and its content.
+void TestFileIcon::nameThatIsNotUtf8ShowsItsFace_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("script") << QStringLiteral(".sh") << QByteArray("#!/bin/sh\n") << true;
+    QTest::newRow("document") << QStringLiteral(".txt") << QByteArray("just words\n") << false;
+    QTest::newRow("picture") << QStringLiteral(".png") << pngOf(filled(QSize(16, 16), Qt::red)) << false;
+    QTest::newRow("desktop entry") << QStringLiteral(".desktop")
+                                   << QByteArray("[Desktop Entry]\nType=Application\nName=E\nExec=true\nIcon=pegrail-test-blue\n")
+                                   << false;
+    QTest::newRow("folder") << QString() << QByteArray() << false;
+}
+
+void TestFileIcon::nameThatIsNotUtf8ShowsItsFace()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    const QString folder = path(QStringLiteral("faces/") + QLatin1String(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    // Removed by its bytes: Qt's own removal cannot name a file that is not UTF-8.
+    const auto removeFolder = qScopeGuard([&] { std::filesystem::remove_all(fileNameBytes(folder).toStdString()); });
+    QList<QPixmap> faces;
+    for (const QString& name : {QStringLiteral("café"), fileNameText("caf\xe9")}) {
+        const QString file = folder + QLatin1Char('/') + name + suffix;
+        if (suffix.isEmpty())
+            QCOMPARE(::mkdir(fileNameBytes(file).constData(), 0755), 0);
+        else if (executable)
+            writeExecutable(file, content);
+        else
+            writeFile(file, content);
+        faces.append(fileIcon16(file, 1));
+    }
+    QVERIFY(!faces[0].isNull());
+    QVERIFY2(!faces[1].isNull(), "no face for the name in Latin-1");
+    QCOMPARE(shownPixels(faces[1]), shownPixels(faces[0]));
+    if (suffix == QLatin1String(".png"))
+        QCOMPARE(pixelAt(pictureIcon16(folder + fileNameText("/caf\xe9.png"), 1), 8, 8), QColor(Qt::red));
 }
 
 PEGRAIL_TEST_MAIN(TestFileIcon)
