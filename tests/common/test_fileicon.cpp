@@ -14,7 +14,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -102,6 +101,7 @@ class TestFileIcon : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
 
     void desktopEntryShowsItsIcon_data();
     void desktopEntryShowsItsIcon();
@@ -146,7 +146,22 @@ void TestFileIcon::initTestCase()
     writeFile(path(QStringLiteral("data/applications/pegrail-test-program.desktop")),
               "[Desktop Entry]\nType=Application\nName=My program\nNoDisplay=true\nExec="
                   + QFile::encodeName(program) + " %f\nIcon=" + QFile::encodeName(path(QStringLiteral("green.png"))) + "\n");
+    // One that runs a program in a folder named in Latin-1, through a link whose name is UTF-8.
+    const QString latin1Program = fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program");
+    QCOMPARE(::mkdir(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9", 0755), 0);
+    writeExecutable(latin1Program, "#!/bin/sh\n");
+    QCOMPARE(::symlink(fileNameBytes(latin1Program).constData(), QFile::encodeName(path(QStringLiteral("linked-program"))).constData()), 0);
+    writeFile(path(QStringLiteral("data/applications/pegrail-test-linked.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Linked\nNoDisplay=true\nExec="
+                  + QFile::encodeName(path(QStringLiteral("linked-program"))) + "\nIcon="
+                  + QFile::encodeName(path(QStringLiteral("red.png"))) + "\n");
     setUpIconThemes();
+}
+
+void TestFileIcon::cleanupTestCase()
+{
+    // Qt's own removal cannot name the files that are not UTF-8.
+    std::filesystem::remove_all(fileNameBytes(root_.folder()).toStdString());
 }
 
 void TestFileIcon::desktopEntryShowsItsIcon_data()
@@ -176,6 +191,8 @@ void TestFileIcon::desktopEntryShowsItsIcon()
 void TestFileIcon::executableShowsIconOfItsEntry()
 {
     QCOMPARE(pixelAt(fileIcon16(path(QStringLiteral("my-program")), 1), 8, 8), QColor(Qt::green));
+    QCOMPARE(pixelAt(fileIcon16(fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program"), 1), 8, 8),
+             QColor(Qt::red));
 
     // No entry runs this one: the theme's icon for programs.
     const QString other = root_.writeScript(QStringLiteral("other-program"), "#!/bin/sh\n");
@@ -403,8 +420,6 @@ void TestFileIcon::nameThatIsNotUtf8ShowsItsFace()
     QFETCH(bool, executable);
     const QString folder = path(QStringLiteral("faces/") + QLatin1String(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(folder));
-    // Removed by its bytes: Qt's own removal cannot name a file that is not UTF-8.
-    const auto removeFolder = qScopeGuard([&] { std::filesystem::remove_all(fileNameBytes(folder).toStdString()); });
     QList<QPixmap> faces;
     for (const QString& name : {QStringLiteral("café"), fileNameText("caf\xe9")}) {
         const QString file = folder + QLatin1Char('/') + name + suffix;
