@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include <memory>
@@ -81,14 +80,6 @@ QMimeType typeOf(const QString& path, const struct stat& info)
     if (!openRegular(file, path))
         return mimeDatabase.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
     return mimeDatabase.mimeTypeForFileNameAndData(path, &file);
-}
-
-QString canonicalPath(const QString& path)
-{
-    char* real = ::realpath(fileNameBytes(path).constData(), nullptr);
-    const QString canonical = real ? fileNameText(real) : QString();
-    std::free(real);
-    return canonical;
 }
 
 int physicalSize(qreal dpr)
@@ -231,7 +222,7 @@ const QHash<QString, QString>& iconsOfPrograms()
 
 QPixmap executableIcon(const QString& path, qreal dpr)
 {
-    QPixmap pixmap = namedIcon(iconsOfPrograms().value(canonicalPath(path)), dpr);
+    QPixmap pixmap = namedIcon(iconsOfPrograms().value(canonicalFileName(path)), dpr);
     const QString fileName = path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (pixmap.isNull())
