@@ -77,6 +77,13 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
     </message>
 </context>
 <context>
+    <name>BarAccessibility</name>
+    <message>
+        <source>Click Here to Position the Window...</source>
+        <translation>Hier klicken, um das Fenster zu positionieren...</translation>
+    </message>
+</context>
+<context>
     <name>BarCommands</name>
     <message>
         <source>Choose a Program or Document for Button %1</source>
