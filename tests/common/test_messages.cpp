@@ -45,7 +45,7 @@ void TestMessages::longPathFitsTheScreen_data()
     QTest::newRow("a few lines' worth") << pathOfLength(280) << true;
     // No folder on the screen is so long: the path as "The path is too long." quotes it.
     QTest::newRow("ten thousand characters") << pathOfLength(10000) << false;
-    QTest::newRow("one word of ten thousand") << QStringLiteral("/") + QString(9999, QLatin1Char('x')) << false;
+    QTest::newRow("one word of ten thousand") << QStringLiteral("/start-of-it") + QString(9980, QLatin1Char('x')) + QStringLiteral("end-of-it") << false;
 }
 
 void TestMessages::longPathFitsTheScreen()
