@@ -172,14 +172,20 @@ void TestSettingsLocation::homelessStartSaysHomeIsNotSet()
     uid_t stranger = 54321;
     while (::getpwuid(stranger))
         ++stranger;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/settings_seeder");
+    const QByteArray programName = fileNameBytes(program);
     QProcess seeder;
     seeder.setProcessEnvironment(QProcessEnvironment());
-    seeder.setChildProcessModifier([stranger] {
+    seeder.setChildProcessModifier([stranger, programName] {
         if (::setgid(stranger) != 0 || ::setuid(stranger) != 0)
             ::_exit(99);
+        if (::access(programName.constData(), X_OK) != 0)
+            ::_exit(98);
     });
-    seeder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/settings_seeder"), QStringList());
+    seeder.start(program, QStringList());
     QVERIFY(seeder.waitForFinished(30000));
+    if (seeder.exitCode() == 98)
+        QSKIP("the build folder is closed to other users");
     QCOMPARE(seeder.exitCode(), 1);
     QCOMPARE(QString::fromUtf8(seeder.readAllStandardError()).trimmed(),
              QStringLiteral("Cannot write the settings file \"~/.config/pegrail/pegrail.INI\": %1").arg(homelessReason()));
