@@ -39,8 +39,8 @@ namespace {
 // Files are found by their names' bytes (fileNameBytes): QFileInfo and QFile encode a name that
 // is not UTF-8 into one that names no file.
 
-// Opens a regular file for reading, never blocking (a pipe without a writer would), under its
-// name, from whose suffix a picture reader takes the format. False, with errno set, when none.
+// Opens a regular file for reading, never blocking (a pipe without a writer would). False, with
+// errno set, when it is none.
 bool openRegular(QFile& file, const QString& path)
 {
     const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -54,7 +54,6 @@ bool openRegular(QFile& file, const QString& path)
         errno = saved;
         return false;
     }
-    file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         errno = EIO;
@@ -371,6 +370,8 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
                                .arg(Messages::visible(path), QString::fromLocal8Bit(std::strerror(errno))));
     QImageReader reader(&file);
+    // Read from the open file, its format found from its content, as a reader given the name
+    // finds it when the suffix names another.
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
     if (reader.format().startsWith("svg") && reader.supportsOption(QImageIOHandler::ScaledSize)) {

@@ -270,7 +270,10 @@ void TestFileIcon::pictureShowsItself_data()
     xpm.save(path(QStringLiteral("wide.xpm")), "XPM");
     filled(QSize(20, 10), Qt::red).save(path(QStringLiteral("wide.bmp")), "BMP");
 
-    for (const char* name : {"wide.png", "wide.svg", "wide.xpm", "wide.bmp"}) {
+    // Its content decides, not a suffix that names another format.
+    writeFile(path(QStringLiteral("wide-png.bmp")), pngOf(filled(QSize(32, 16), Qt::red)));
+
+    for (const char* name : {"wide.png", "wide.svg", "wide.xpm", "wide.bmp", "wide-png.bmp"}) {
         QTest::addRow("%s", name) << path(QString::fromLatin1(name)) << qreal(1);
         QTest::addRow("%s at 2", name) << path(QString::fromLatin1(name)) << qreal(2);
     }
