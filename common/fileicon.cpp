@@ -4,6 +4,7 @@
 
 #include "fileicon.h"
 
+#include "filenames.h"
 #include "programicons.h"
 #include "visibletext.h"
 
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,51 @@ PictureError::PictureError(const QString& message)
 }
 
 namespace {
+
+// Files are found by their names' bytes (fileNameBytes): QFileInfo and QFile encode a name that
+// is not UTF-8 into one that names no file.
+
+// Opens a regular file for reading, never blocking (a pipe without a writer would). False, with
+// errno set, when it is none.
+bool openRegular(QFile& file, const QString& path)
+{
+    const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const int statted = ::fstat(fd, &info);
+    if (statted != 0 || !S_ISREG(info.st_mode)) {
+        const int saved = statted != 0 ? errno : EINVAL;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+// The file's type as QMimeDatabase::mimeTypeForFile finds it, by kind, name and content; only
+// a regular file is read.
+QMimeType typeOf(const QString& path, const struct stat& info)
+{
+    static const QMimeDatabase mimeDatabase;
+    const char* special = S_ISDIR(info.st_mode) ? "inode/directory"
+        : S_ISCHR(info.st_mode)                 ? "inode/chardevice"
+        : S_ISBLK(info.st_mode)                 ? "inode/blockdevice"
+        : S_ISFIFO(info.st_mode)                ? "inode/fifo"
+        : S_ISSOCK(info.st_mode)                ? "inode/socket"
+                                                : nullptr;
+    if (special)
+        return mimeDatabase.mimeTypeForName(QLatin1String(special));
+    QFile file;
+    if (!openRegular(file, path))
+        return mimeDatabase.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    return mimeDatabase.mimeTypeForFileNameAndData(path, &file);
+}
 
 int physicalSize(qreal dpr)
 {
@@ -154,7 +201,7 @@ QPixmap namedIcon(const QString& name, qreal dpr)
 QString desktopEntryIconName(const QString& path)
 {
     std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> keys(g_key_file_new(), &g_key_file_free);
-    if (!g_key_file_load_from_file(keys.get(), QFile::encodeName(path).constData(), G_KEY_FILE_NONE, nullptr))
+    if (!g_key_file_load_from_file(keys.get(), fileNameBytes(path).constData(), G_KEY_FILE_NONE, nullptr))
         return {};
     gchar* icon = g_key_file_get_locale_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_ICON,
                                                nullptr, nullptr);
@@ -172,33 +219,35 @@ const QHash<QString, QString>& iconsOfPrograms()
     return icons;
 }
 
-QPixmap executableIcon(const QFileInfo& info, qreal dpr)
+QPixmap executableIcon(const QString& path, qreal dpr)
 {
-    QPixmap pixmap = namedIcon(iconsOfPrograms().value(info.canonicalFilePath()), dpr);
+    QPixmap pixmap = namedIcon(iconsOfPrograms().value(canonicalFileName(path)), dpr);
+    const QString fileName = path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (pixmap.isNull())
-        pixmap = themeIcon(info.fileName(), dpr);
-    if (pixmap.isNull() && info.completeBaseName() != info.fileName())
-        pixmap = themeIcon(info.completeBaseName(), dpr);
+        pixmap = themeIcon(fileName, dpr);
+    if (pixmap.isNull() && dot > 0)
+        pixmap = themeIcon(fileName.first(dot), dpr);
     if (pixmap.isNull())
         pixmap = themeIcon(QStringLiteral("application-x-executable"), dpr);
     return pixmap;
 }
 
-QPixmap typeIcon(const QFileInfo& info, const QMimeType& type, qreal dpr)
+QPixmap typeIcon(bool isDir, const QMimeType& type, qreal dpr)
 {
     // A folder shows as the file manager shows it, not as the type's "inode-directory".
-    QPixmap pixmap = info.isDir() ? themeIcon(QStringLiteral("folder"), dpr) : QPixmap();
+    QPixmap pixmap = isDir ? themeIcon(QStringLiteral("folder"), dpr) : QPixmap();
     if (pixmap.isNull())
         pixmap = themeIcon(type.iconName(), dpr);
     if (pixmap.isNull())
         pixmap = themeIcon(type.genericIconName(), dpr);
     if (pixmap.isNull())
-        pixmap = themeIcon(info.isDir() ? QStringLiteral("folder") : QStringLiteral("text-x-generic"), dpr);
+        pixmap = themeIcon(isDir ? QStringLiteral("folder") : QStringLiteral("text-x-generic"), dpr);
     if (pixmap.isNull())
         pixmap = themeIcon(QStringLiteral("unknown"), dpr);
     if (pixmap.isNull() && QApplication::style()) {
         // No icon theme at all: the style's own pictures.
-        pixmap = iconPixmap(QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon), dpr);
+        pixmap = iconPixmap(QApplication::style()->standardIcon(isDir ? QStyle::SP_DirIcon : QStyle::SP_FileIcon), dpr);
     }
     return pixmap;
 }
@@ -233,7 +282,7 @@ QString whyNotAPictureFile(const QString& path)
     if (path.contains(QChar(0)))
         return QCoreApplication::translate("FileIcon", "the name holds a NUL byte, which no file name can hold");
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (::stat(fileNameBytes(path).constData(), &info) != 0) {
         if (errno == ENAMETOOLONG)
             return QCoreApplication::translate("FileIcon", "the path is too long");
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -281,31 +330,31 @@ void setUpIconThemes()
 QPixmap fileIcon16(const QString& path, qreal devicePixelRatio)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    struct stat info {};
+    if (path.isEmpty() || ::stat(fileNameBytes(path).constData(), &info) != 0)
         return {};
+    const bool isFile = S_ISREG(info.st_mode);
+    const bool isDir = S_ISDIR(info.st_mode);
+    const QMimeType type = typeOf(path, info);
 
-    static const QMimeDatabase mimeDatabase;
-    const QMimeType type = mimeDatabase.mimeTypeForFile(info);
-
-    if (info.isFile() && type.inherits(QStringLiteral("application/x-desktop"))) {
+    if (isFile && type.inherits(QStringLiteral("application/x-desktop"))) {
         // An entry without a usable Icon shows as an entry, even when marked executable.
-        QPixmap pixmap = namedIcon(desktopEntryIconName(info.absoluteFilePath()), dpr);
-        return pixmap.isNull() ? typeIcon(info, type, dpr) : pixmap;
+        QPixmap pixmap = namedIcon(desktopEntryIconName(path), dpr);
+        return pixmap.isNull() ? typeIcon(isDir, type, dpr) : pixmap;
     }
-    if (info.isFile() && type.name().startsWith(QLatin1String("image/"))) {
+    if (isFile && type.name().startsWith(QLatin1String("image/"))) {
         try {
-            return pictureIcon16(info.absoluteFilePath(), dpr);
+            return pictureIcon16(path, dpr);
         } catch (const PictureError&) {
             // A damaged picture shows as its type.
         }
     }
-    if (info.isFile() && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), X_OK) == 0) {
-        QPixmap pixmap = executableIcon(info, dpr);
+    if (isFile && ::access(fileNameBytes(path).constData(), X_OK) == 0) {
+        QPixmap pixmap = executableIcon(path, dpr);
         if (!pixmap.isNull())
             return pixmap;
     }
-    return typeIcon(info, type, dpr);
+    return typeIcon(isDir, type, dpr);
 }
 
 QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
@@ -316,7 +365,13 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
-    QImageReader reader(path);
+    QFile file;
+    if (!openRegular(file, path))
+        throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
+                               .arg(Messages::visible(path), QString::fromLocal8Bit(std::strerror(errno))));
+    QImageReader reader(&file);
+    // Read from the open file, its format found from its content, as a reader given the name
+    // finds it when the suffix names another.
     pickBestImage(reader, side);
     // A drawing (SVG) is rendered at the icon's size rather than scaled afterwards.
     if (reader.format().startsWith("svg") && reader.supportsOption(QImageIOHandler::ScaledSize)) {

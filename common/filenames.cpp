@@ -2,6 +2,7 @@
 #include "filenames.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -101,4 +102,12 @@ QString currentFolderText()
     if (!::getcwd(buffer, sizeof buffer))
         return {};
     return fileNameText(QByteArrayView(buffer, qsizetype(std::strlen(buffer))));
+}
+
+QString canonicalFileName(const QString& path)
+{
+    char* real = ::realpath(fileNameBytes(path).constData(), nullptr);
+    const QString canonical = real ? fileNameText(QByteArrayView(real, qsizetype(std::strlen(real)))) : QString();
+    std::free(real);
+    return canonical;
 }

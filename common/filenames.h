@@ -19,3 +19,7 @@ qsizetype utf8CharacterLength(QByteArrayView bytes, qsizetype at);
 
 // The current folder, whatever bytes its name holds.
 QString currentFolderText();
+
+// The path with its links and dots resolved (realpath), whatever bytes it holds; empty when it
+// names nothing.
+QString canonicalFileName(const QString& path);

@@ -5,10 +5,11 @@
 
 #include "programicons.h"
 
+#include "filenames.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -66,7 +67,7 @@ QString canonicalProgram(const QString& command)
     if (command.isEmpty())
         return {};
     const QString program = QDir::isAbsolutePath(command) ? command : QStandardPaths::findExecutable(command);
-    return program.isEmpty() ? QString() : QFileInfo(program).canonicalFilePath();
+    return program.isEmpty() ? QString() : canonicalFileName(program);
 }
 
 QHash<QString, QString> iconsOfInstalledPrograms(const QStringList& dataFolders)

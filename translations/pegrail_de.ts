@@ -77,6 +77,13 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
     </message>
 </context>
 <context>
+    <name>BarAccessibility</name>
+    <message>
+        <source>Click Here to Position the Window...</source>
+        <translation>Hier klicken, um das Fenster zu positionieren...</translation>
+    </message>
+</context>
+<context>
     <name>BarCommands</name>
     <message>
         <source>Choose a Program or Document for Button %1</source>
@@ -574,6 +581,10 @@ Menü.</translation>
         <translation>sie ist als UTF-16-Text gespeichert; speichern Sie sie als UTF-8, um sie zu verwenden</translation>
     </message>
     <message>
+        <source>it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute path), and the user's account names none</source>
+        <translation>es ist kein absoluter Pfad, da kein Persönlicher Ordner bekannt ist: HOME ist nicht gesetzt (oder nicht auf einen absoluten Pfad), und das Benutzerkonto nennt keinen</translation>
+    </message>
+    <message>
         <source>it is not an absolute path</source>
         <translation>es ist kein absoluter Pfad</translation>
     </message>
@@ -592,6 +603,14 @@ Menü.</translation>
     <message>
         <source>the file is read-only</source>
         <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder "%1" is gone; it was moved or deleted</source>
+        <translation>der Ordner „%1“ ist nicht mehr da; er wurde verschoben oder gelöscht</translation>
     </message>
 </context>
 <context>

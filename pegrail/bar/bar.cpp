@@ -238,6 +238,7 @@ void Bar::completeAfterFirstPaint()
     setWindowIcon(Artwork::windowIcon());
     hideStrip_->setCursor(Artwork::hideCursor());
     look_->showSpokenNames();
+    describeBarWindow(this);
 }
 
 void Bar::reportUnreadableSettings(const QString& problem)

@@ -6,9 +6,10 @@
 #include "iconbutton.h"
 #include "imagecontrol.h"
 
-#include <QKeySequence>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeySequence>
 
 namespace {
 
@@ -122,4 +123,9 @@ void installBarAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(barAccessibleFactory);
+}
+
+void describeBarWindow(QWidget* bar)
+{
+    bar->setAccessibleDescription(QCoreApplication::translate("BarAccessibility", "Click Here to Position the Window..."));
 }

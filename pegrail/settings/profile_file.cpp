@@ -5,6 +5,7 @@
 
 #include "filenames.h"
 #include "folderlock.h"
+#include "settingslocation.h"
 #include "visibletext.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,18 @@ struct Loaded {
 
 QString systemReason(int error)
 {
+    // The system's own words would call it a "Read-only file system" in one message and, beside
+    // it, the file "read-only": a file that could be made writable.
+    if (error == EROFS)
+        return QCoreApplication::translate("Profile", "the file system is read-only");
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The folder was there when the bar chose it: now moved away or deleted.
+QString goneFolderReason(const QByteArray& folder)
+{
+    return QCoreApplication::translate("Profile", "the folder \"%1\" is gone; it was moved or deleted")
+        .arg(Messages::visible(fileNameText(folder)));
 }
 
 QString typeReason(mode_t mode)
@@ -45,9 +57,13 @@ QString utf16Reason()
     return QCoreApplication::translate("Profile", "it is saved as UTF-16 text; save it as UTF-8 to use it");
 }
 
-// A relative path would name a file under whatever folder the program was started in.
-QString relativeReason()
+// A relative path would name a file under whatever folder the program was started in. The
+// settings location gives one only when it knows no home folder, which is the cause to name.
+QString relativeReason(const QByteArray& name)
 {
+    if (name == HomelessSettingsPath)
+        return QCoreApplication::translate("Profile", "it is not an absolute path, as no home folder is known: HOME is not "
+                                                      "set (or not to an absolute path), and the user's account names none");
     return QCoreApplication::translate("Profile", "it is not an absolute path");
 }
 
@@ -70,7 +86,7 @@ QString tooLargeReason(qint64 size)
 int openRegular(const QByteArray& name, QString& notRegular)
 {
     if (!name.startsWith('/')) {
-        notRegular = relativeReason();
+        notRegular = relativeReason(name);
         errno = 0;
         return -1;
     }
@@ -242,14 +258,20 @@ bool keepOwnerAndGroup(int fd, const struct stat& replaced)
     return true;
 }
 
-// True when the file may not be written: no write permission for anyone (as root too, who
-// may write anything, a file made read-only is left alone), or none for this user.
-bool isReadOnly(const QByteArray& name)
+// Why the file may not be written, or the empty text: a read-only file system, no write
+// permission for anyone (as root too, who may write anything, a file made read-only is left
+// alone), or none for this user.
+QString whyReadOnly(const QByteArray& name)
 {
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return false;
-    return (info.st_mode & 0222) == 0 || ::access(name.constData(), W_OK) != 0;
+        return {};
+    const bool mayWrite = ::access(name.constData(), W_OK) == 0;
+    if (!mayWrite && errno == EROFS)
+        return systemReason(EROFS);
+    if (!mayWrite || (info.st_mode & 0222) == 0)
+        return QCoreApplication::translate("Profile", "the file is read-only");
+    return {};
 }
 
 } // namespace
@@ -326,7 +348,7 @@ Stamp stampOf(const QString& path)
 QByteArray update(const QString& path, const Change& change, const QByteArray* known, Stamp* written)
 {
     if (!fileNameBytes(path).startsWith('/'))
-        fail(path, relativeReason());
+        fail(path, relativeReason(fileNameBytes(path)));
     const QByteArray target = replacedFile(fileNameBytes(path));
     const QByteArray folder = folderPart(target);
     const QByteArray fileName = target.sliced(target.lastIndexOf('/') + 1);
@@ -343,7 +365,7 @@ QByteArray update(const QString& path, const Change& change, const QByteArray* k
 
     FolderLock lock(folder, std::chrono::milliseconds(LockWaitMilliseconds));
     if (lock.fd() < 0)
-        fail(path, systemReason(errno));
+        fail(path, errno == ENOENT ? goneFolderReason(folder) : systemReason(errno));
     if (!lock.locked())
         fail(path, QCoreApplication::translate("Profile", "another program holds the settings file; try again later"));
     const QByteArray prefix = temporaryPrefix(fileName);
@@ -356,8 +378,9 @@ QByteArray update(const QString& path, const Change& change, const QByteArray* k
     const QByteArray changed = change(loaded.content, loaded.exists);
     if (loaded.exists && changed == loaded.content)
         return changed;
-    if (loaded.exists && isReadOnly(target))
-        fail(path, QCoreApplication::translate("Profile", "the file is read-only"));
+    if (loaded.exists)
+        if (const QString readOnly = whyReadOnly(target); !readOnly.isEmpty())
+            fail(path, readOnly);
 
     mode_t mode = 0644;
     struct stat info {};

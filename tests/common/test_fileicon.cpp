@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fileicon.h"
+#include "filenames.h"
 #include "programicons.h"
 #include "tempsettings.h"
 #include "testfiles.h"
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -98,6 +101,7 @@ class TestFileIcon : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
 
     void desktopEntryShowsItsIcon_data();
     void desktopEntryShowsItsIcon();
@@ -113,6 +117,8 @@ private Q_SLOTS:
     void documentShowsThemeIcon_data();
     void documentShowsThemeIcon();
     void missingFileHasNoIcon();
+    void nameThatIsNotUtf8ShowsItsFace_data();
+    void nameThatIsNotUtf8ShowsItsFace();
 
 private:
     QString path(const QString& name) const { return root_.filePath(name); }
@@ -140,7 +146,22 @@ void TestFileIcon::initTestCase()
     writeFile(path(QStringLiteral("data/applications/pegrail-test-program.desktop")),
               "[Desktop Entry]\nType=Application\nName=My program\nNoDisplay=true\nExec="
                   + QFile::encodeName(program) + " %f\nIcon=" + QFile::encodeName(path(QStringLiteral("green.png"))) + "\n");
+    // One that runs a program in a folder named in Latin-1, through a link whose name is UTF-8.
+    const QString latin1Program = fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program");
+    QCOMPARE(::mkdir(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9", 0755), 0);
+    writeExecutable(latin1Program, "#!/bin/sh\n");
+    QCOMPARE(::symlink(fileNameBytes(latin1Program).constData(), QFile::encodeName(path(QStringLiteral("linked-program"))).constData()), 0);
+    writeFile(path(QStringLiteral("data/applications/pegrail-test-linked.desktop")),
+              "[Desktop Entry]\nType=Application\nName=Linked\nNoDisplay=true\nExec="
+                  + QFile::encodeName(path(QStringLiteral("linked-program"))) + "\nIcon="
+                  + QFile::encodeName(path(QStringLiteral("red.png"))) + "\n");
     setUpIconThemes();
+}
+
+void TestFileIcon::cleanupTestCase()
+{
+    // Qt's own removal cannot name the files that are not UTF-8.
+    std::filesystem::remove_all(fileNameBytes(root_.folder()).toStdString());
 }
 
 void TestFileIcon::desktopEntryShowsItsIcon_data()
@@ -170,6 +191,8 @@ void TestFileIcon::desktopEntryShowsItsIcon()
 void TestFileIcon::executableShowsIconOfItsEntry()
 {
     QCOMPARE(pixelAt(fileIcon16(path(QStringLiteral("my-program")), 1), 8, 8), QColor(Qt::green));
+    QCOMPARE(pixelAt(fileIcon16(fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program"), 1), 8, 8),
+             QColor(Qt::red));
 
     // No entry runs this one: the theme's icon for programs.
     const QString other = root_.writeScript(QStringLiteral("other-program"), "#!/bin/sh\n");
@@ -247,7 +270,10 @@ void TestFileIcon::pictureShowsItself_data()
     xpm.save(path(QStringLiteral("wide.xpm")), "XPM");
     filled(QSize(20, 10), Qt::red).save(path(QStringLiteral("wide.bmp")), "BMP");
 
-    for (const char* name : {"wide.png", "wide.svg", "wide.xpm", "wide.bmp"}) {
+    // Its content decides, not a suffix that names another format.
+    writeFile(path(QStringLiteral("wide-png.bmp")), pngOf(filled(QSize(32, 16), Qt::red)));
+
+    for (const char* name : {"wide.png", "wide.svg", "wide.xpm", "wide.bmp", "wide-png.bmp"}) {
         QTest::addRow("%s", name) << path(QString::fromLatin1(name)) << qreal(1);
         QTest::addRow("%s at 2", name) << path(QString::fromLatin1(name)) << qreal(2);
     }
@@ -372,6 +398,47 @@ void TestFileIcon::missingFileHasNoIcon()
     const QString pipe = path(QStringLiteral("position-pipe.png"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     fileIcon16(pipe, 1);
+}
+
+// A file named in Latin-1 ("caf\xe9") shows the face that the same file named in UTF-8 shows:
+// the name's bytes lead to the file, its kind and its content.
+void TestFileIcon::nameThatIsNotUtf8ShowsItsFace_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("executable");
+    QTest::newRow("script") << QStringLiteral(".sh") << QByteArray("#!/bin/sh\n") << true;
+    QTest::newRow("document") << QStringLiteral(".txt") << QByteArray("just words\n") << false;
+    QTest::newRow("picture") << QStringLiteral(".png") << pngOf(filled(QSize(16, 16), Qt::red)) << false;
+    QTest::newRow("desktop entry") << QStringLiteral(".desktop")
+                                   << QByteArray("[Desktop Entry]\nType=Application\nName=E\nExec=true\nIcon=pegrail-test-blue\n")
+                                   << false;
+    QTest::newRow("folder") << QString() << QByteArray() << false;
+}
+
+void TestFileIcon::nameThatIsNotUtf8ShowsItsFace()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, executable);
+    const QString folder = path(QStringLiteral("faces/") + QLatin1String(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    QList<QPixmap> faces;
+    for (const QString& name : {QStringLiteral("café"), fileNameText("caf\xe9")}) {
+        const QString file = folder + QLatin1Char('/') + name + suffix;
+        if (suffix.isEmpty())
+            QCOMPARE(::mkdir(fileNameBytes(file).constData(), 0755), 0);
+        else if (executable)
+            writeExecutable(file, content);
+        else
+            writeFile(file, content);
+        faces.append(fileIcon16(file, 1));
+    }
+    QVERIFY(!faces[0].isNull());
+    QVERIFY2(!faces[1].isNull(), "no face for the name in Latin-1");
+    QCOMPARE(shownPixels(faces[1]), shownPixels(faces[0]));
+    if (suffix == QLatin1String(".png"))
+        QCOMPARE(pixelAt(pictureIcon16(folder + fileNameText("/caf\xe9.png"), 1), 8, 8), QColor(Qt::red));
 }
 
 PEGRAIL_TEST_MAIN(TestFileIcon)

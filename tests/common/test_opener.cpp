@@ -372,6 +372,9 @@ void TestOpener::reportsWhatCannotBeOpened()
     const QString start = QStringLiteral("Cannot open \"%1\": ").arg(shown.isEmpty() ? file : shown);
     if (reason.isEmpty())
         QVERIFY2(box.text.startsWith(start) && box.text.size() > start.size() + 1, qPrintable(box.text));
+    else if (file.size() > 1000) // a box shows the start and the end of so long a path
+        QVERIFY2(box.text.startsWith(start.left(100)) && box.text.endsWith(file.right(100) + QStringLiteral("\": ") + reason + QLatin1Char('.')),
+                 qPrintable(box.text));
     else
         QCOMPARE(box.text, start + reason + QLatin1Char('.'));
     QCOMPARE(QDir::currentPath(), path(QStringLiteral("caller")));

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void buttonsAndIconsAsAScreenReaderSeesThem();
     void pressActionLaunchesAndHides();
     void showMenuActionOpensTheMenuOfThatButton();
+    void barWindowIsDescribedAfterItsFirstPaint();
 };
 
 void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
@@ -96,6 +97,21 @@ void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
     driver.press(QMessageBox::No);
     bar.findChild<QAction*>(QStringLiteral("DeleteGroupIcon1"))->trigger();
     QCOMPARE(driver.texts(), QStringList{"Are you sure you want to Delete the Group Icon for Button 8?"});
+}
+
+// The form's caption, which no caption bar shows, is what a screen reader says of the window;
+// like the buttons' names it is work the first paint need not wait for.
+void TestAccessibility::barWindowIsDescribedAfterItsFirstPaint()
+{
+    TempSettings temp;
+    DialogDriver driver;
+    Bar bar(temp.settingsPath(), temp.programPath());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Description), QString());
+    bar.showBar();
+    QTRY_COMPARE(window->text(QAccessible::Description), QStringLiteral("Click Here to Position the Window..."));
+    QCOMPARE(bar.accessibleDescription(), QStringLiteral("Click Here to Position the Window..."));
 }
 
 PEGRAIL_TEST_MAIN(TestAccessibility)

@@ -5,6 +5,7 @@
 #include "bardriver.h"
 #include "dialogdriver.h"
 #include "fileicon.h"
+#include "filenames.h"
 #include "tempsettings.h"
 #include "testfiles.h"
 #include "testmain.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QImage>
+
+#include <filesystem>
 
 using namespace BarDriver;
 
@@ -33,10 +36,13 @@ class TestButtonFace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void iconFillsTheFace_data();
     void iconFillsTheFace();
 
 private:
+    QString latin1Entry() const { return root_.filePath(fileNameText("caf\xe9.desktop")); }
+
     TempSettings root_;
     QString entry_;
 };
@@ -52,7 +58,15 @@ void TestButtonFace::initTestCase()
     entry_ = root_.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry_, "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
     writePicture(root_.filePath(QStringLiteral("group.png")), QSize(64, 64), Qt::green);
+    // The same entry under a name in Latin-1, as the settings file stores it byte for byte.
+    writeFile(latin1Entry(), "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
     setUpIconThemes();
+}
+
+void TestButtonFace::cleanupTestCase()
+{
+    // Qt's own removal cannot name the file that is not UTF-8.
+    std::filesystem::remove_all(fileNameBytes(root_.folder()).toStdString());
 }
 
 void TestButtonFace::iconFillsTheFace_data()
@@ -65,6 +79,8 @@ void TestButtonFace::iconFillsTheFace_data()
     const QByteArray entry = QFile::encodeName(entry_);
     const QByteArray group = QFile::encodeName(root_.filePath(QStringLiteral("group.png")));
     QTest::newRow("program icon at start") << "[BUTTON_3]\n1=" + entry + "\n" << false << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("program icon of a name in Latin-1") << "[BUTTON_3]\n1=" + fileNameBytes(latin1Entry()) + "\n" << false
+                                                       << QColor(Qt::red) << QColor(Qt::blue);
     QTest::newRow("program icon after a drop") << QByteArray() << true << QColor(Qt::red) << QColor(Qt::blue);
     QTest::newRow("group icon at start") << "[ICON]\n3=" + group + "\n[HINT]\n3=Tools\n" << false << QColor(Qt::green)
                                          << QColor(Qt::green);

@@ -39,6 +39,10 @@ private Q_SLOTS:
     void staleTemporaryFilesAreRemoved();
     void refusesLineFeed();
     void reportsFolderThatCannotBeWritten();
+    void goneFolderIsNamed_data();
+    void goneFolderIsNamed();
+    void readOnlyFileSystemIsNamed_data();
+    void readOnlyFileSystemIsNamed();
     void keepsPermissionsAndReplacesSymlinkTarget();
     void rootKeepsOwnerAndGroup_data();
     void rootKeepsOwnerAndGroup();
@@ -429,6 +433,77 @@ void TestProfile::reportsFolderThatCannotBeWritten()
     }
 }
 
+static QString writerProgram()
+{
+    // Built into the same folder as the tests.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer");
+}
+
+// The folder of the settings file moved or deleted while the bar runs: every write fails, and
+// the message says why in words, not as the system's "No such file or directory".
+void TestProfile::goneFolderIsNamed_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("renamed") << true;
+}
+
+void TestProfile::goneFolderIsNamed()
+{
+    QFETCH(bool, renamed);
+    TempSettings temp;
+    const QString folder = temp.filePath(QStringLiteral("settings"));
+    const QString path = folder + QStringLiteral("/pegrail.INI");
+    writeFile(path, "[A]\nk=1\n");
+    if (renamed) {
+        QVERIFY(QDir().rename(folder, temp.filePath(QStringLiteral("elsewhere"))));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    try {
+        Profile::write(path, "A", "k", "2");
+        QFAIL("the write did not fail");
+    } catch (const Profile::WriteError& error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Cannot write the settings file \"%1\": the folder \"%2\" is gone; it was moved or deleted")
+                     .arg(path, folder));
+    }
+}
+
+// A read-only file system is not a read-only file: making the file writable would not help.
+// Root writes any file, so the file system is made read-only for one writer: a bind mount of
+// the folder in a mount namespace of its own.
+void TestProfile::readOnlyFileSystemIsNamed_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("replacing the file") << true;
+    QTest::newRow("making the file") << false;
+}
+
+void TestProfile::readOnlyFileSystemIsNamed()
+{
+    QFETCH(bool, fileExists);
+    TempSettings temp;
+    if (fileExists)
+        temp.setContent("[A]\nk=1\n");
+    QProcess writer;
+    writer.start(QStringLiteral("unshare"),
+                 {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" \"$1\" || exit 99; "
+                                 "exec \"$2\" \"$3\" A 1"),
+                  QStringLiteral("sh"), temp.folder(), writerProgram(), temp.settingsPath()});
+    if (!writer.waitForFinished(30000))
+        QSKIP("unshare cannot be run here");
+    // unshare's own failure (no user namespaces) is a line of its own; 99 is a failed mount.
+    const QString errors = QString::fromUtf8(writer.readAllStandardError()).trimmed();
+    if (writer.exitCode() == 99 || errors.startsWith(QLatin1String("unshare:")))
+        QSKIP(qPrintable(QStringLiteral("no read-only bind mount in a namespace of its own: %1").arg(errors)));
+    QCOMPARE(writer.exitCode(), 1);
+    QCOMPARE(errors,
+             QStringLiteral("Cannot write the settings file \"%1\": the file system is read-only").arg(temp.settingsPath()));
+    QCOMPARE(temp.exists(), fileExists);
+}
+
 void TestProfile::keepsPermissionsAndReplacesSymlinkTarget()
 {
     TempSettings temp;
@@ -477,12 +552,6 @@ void TestProfile::rootKeepsOwnerAndGroup()
     QCOMPARE(uint(info.st_uid), owner);
     QCOMPARE(uint(info.st_gid), group);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
-}
-
-static QString writerProgram()
-{
-    // Built into the same folder as the tests.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer");
 }
 
 void TestProfile::concurrentWritersLoseNothing_data()

@@ -8,20 +8,25 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <filesystem>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestSettingsLocation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void choosesThePath_data();
     void choosesThePath();
+    void homelessStartSaysHomeIsNotSet();
 };
 
 enum class Writable { No, Yes, AskTheSystem };
@@ -36,6 +41,13 @@ QStringList everythingIn(const QString& folder)
     return paths;
 }
 Q_DECLARE_METATYPE(Writable)
+
+// Why the path chosen without a home folder cannot be used: it names HOME, the cause.
+QString homelessReason()
+{
+    return QStringLiteral("it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute "
+                          "path), and the user's account names none");
+}
 
 // In every text "@" stands for a fresh temporary folder holding a folder "app", a regular file
 // "file" and home folders "home" and "account"; it is the current folder.
@@ -130,13 +142,13 @@ void TestSettingsLocation::choosesThePath()
     QCOMPARE(path, at(expected));
     if (!path.startsWith(QLatin1Char('/'))) {
         // No folder for it: the first write says so, naming the file, and nothing is made.
-        QCOMPARE(Profile::problemWith(path), QStringLiteral("it is not an absolute path"));
+        QCOMPARE(Profile::problemWith(path), homelessReason());
         try {
             SettingsFile(path).seed();
             QFAIL("the settings file was written");
         } catch (const Profile::WriteError& error) {
             QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("Cannot write the settings file \"%1\": it is not an absolute path").arg(path));
+                     QStringLiteral("Cannot write the settings file \"%1\": %2").arg(path, homelessReason()));
         }
         QCOMPARE(everythingIn(root.path()), before);
         return;
@@ -147,6 +159,36 @@ void TestSettingsLocation::choosesThePath()
     QVERIFY(S_ISDIR(folder.st_mode));
     if (folderOf(path) != folderOf(at(program)))
         QCOMPARE(folder.st_mode & 077, 0u);
+}
+
+
+// A start with no HOME, no XDG_CONFIG_HOME and no XDG_RUNTIME_DIR, by a user whose account names
+// no home folder (a container's): the first write says why its path is no absolute one.
+void TestSettingsLocation::homelessStartSaysHomeIsNotSet()
+{
+    // Only root can run a child as a user of no account.
+    if (::geteuid() != 0)
+        QSKIP("a user of no account can be made only by root");
+    uid_t stranger = 54321;
+    while (::getpwuid(stranger))
+        ++stranger;
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/settings_seeder");
+    const QByteArray programName = fileNameBytes(program);
+    QProcess seeder;
+    seeder.setProcessEnvironment(QProcessEnvironment());
+    seeder.setChildProcessModifier([stranger, programName] {
+        if (::setgid(stranger) != 0 || ::setuid(stranger) != 0)
+            ::_exit(99);
+        if (::access(programName.constData(), X_OK) != 0)
+            ::_exit(98);
+    });
+    seeder.start(program, QStringList());
+    QVERIFY(seeder.waitForFinished(30000));
+    if (seeder.exitCode() == 98)
+        QSKIP("the build folder is closed to other users");
+    QCOMPARE(seeder.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(seeder.readAllStandardError()).trimmed(),
+             QStringLiteral("Cannot write the settings file \"~/.config/pegrail/pegrail.INI\": %1").arg(homelessReason()));
 }
 
 PEGRAIL_TEST_MAIN(TestSettingsLocation)

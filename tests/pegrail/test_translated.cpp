@@ -120,7 +120,8 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
     runMenuCommand(bar, 5, "GroupIcon1");
     QTRY_COMPARE(driver.seen().size(), 2);
     seen();
-    // The buttons' spoken names and hints after all this.
+    // The buttons' spoken names and hints after all this, and the window's description.
+    QVERIFY(!bar.accessibleDescription().isEmpty());
     texts += PseudoTranslation::textsOf(&bar);
 
     // What is no text of the program: paths and names, and the names of picture formats.

@@ -53,7 +53,8 @@ void DialogDriver::poll()
     seen.title = modal->windowTitle();
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box) {
-        seen.text = box->text();
+        // As it reads: without the break points that let a long path wrap.
+        seen.text = box->text().remove(QChar(0x200B));
         seen.icon = box->icon();
         for (QAbstractButton* button : box->buttons())
             seen.buttons.append(button->text().remove(QLatin1Char('&')));
