@@ -13,6 +13,9 @@ set -euo pipefail
 
 bin=$(realpath "${1:?folder of pegrail and dragsource}")
 rounds=${2:-1000}
+scripts=$(dirname "$(realpath "$0")")/../scripts
+source "$scripts/wait-for.sh"
+source "$scripts/xvfb.sh"
 for tool in Xvfb openbox xdotool xwininfo xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "soak: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
@@ -22,14 +25,14 @@ pids=()
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  xvfb_stop
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "soak: $*"; command -v import >/dev/null && import -window root /tmp/pegrail-soak-failure.png 2>/dev/null; [[ -f "$work/bar.log" ]] && tail -5 "$work/bar.log"; exit 1; }
-source "$(dirname "$(realpath "$0")")/../tests/desktop/xsession.sh"
 
-start_xvfb /dev/null
+xvfb_start "$work/xvfb.log" || fail "$xvfb_failure"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY

@@ -25,16 +25,12 @@ fi
 # and a bare window of the same size and flags, taken in turn, on a fresh Xvfb without and then
 # with a window manager. With no other Qt program running, the pages of Qt's libraries that a
 # program touched count as its private memory (clean): the dirty part is what it alone wrote.
-display=93
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source scripts/xvfb.sh
 wm=""
 work=$(mktemp -d)
-cleanup() { [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; kill "$xvfb"; rm -rf "$work"; }
+cleanup() { [[ -n "$wm" ]] && kill "$wm" 2>/dev/null; xvfb_stop; rm -rf "$work"; }
 trap cleanup EXIT
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xvfb_start "$work/xvfb.log" 1280x800 || { echo "bench: $xvfb_failure" >&2; exit 1; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"

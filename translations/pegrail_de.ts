@@ -311,10 +311,6 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>Name der Programmgruppe</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Enter the Program Group Name:</source>
         <translation>Name der Programmgruppe eingeben:</translation>
     </message>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "artwork.h"
 
+#include "artshapes.h"
 #include "canvas.h"
 
 #include <QBitmap>
@@ -12,7 +13,6 @@
 #include <QRadialGradient>
 
 #include <array>
-#include <cmath>
 
 namespace Artwork {
 namespace {
@@ -271,27 +271,16 @@ QPixmap decorationLarge(qreal dpr)
     QPixmap pixmap = transparentCanvas(60, 35, dpr);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath moon;
-    moon.addEllipse(QRectF(16, 2, 30, 30));
-    QPainterPath bite;
-    bite.addEllipse(QRectF(25, -2, 28, 28));
     QRadialGradient glow(QPointF(24, 18), 20);
     glow.setColorAt(0, QColor(255, 245, 170));
     glow.setColorAt(1, QColor(235, 190, 50));
     painter.setPen(QPen(QColor(150, 110, 20), 1));
     painter.setBrush(glow);
-    painter.drawPath(moon.subtracted(bite));
+    painter.drawPath(ArtShapes::crescent(QRectF(16, 2, 30, 30), QRectF(25, -2, 28, 28)));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 210, 60));
-    for (const QPointF centre : {QPointF(8, 8), QPointF(52, 27), QPointF(47, 6), QPointF(6, 26)}) {
-        QPolygonF star;
-        for (int k = 0; k < 8; ++k) {
-            const qreal r = (k % 2 == 0) ? 4.0 : 1.4;
-            const qreal a = k * 3.14159265 / 4;
-            star << centre + QPointF(r * std::sin(a), -r * std::cos(a));
-        }
-        painter.drawPolygon(star);
-    }
+    for (const QPointF centre : {QPointF(8, 8), QPointF(52, 27), QPointF(47, 6), QPointF(6, 26)})
+        painter.drawPath(ArtShapes::star(centre, 4.0, 1.4));
     return pixmap;
 }
 

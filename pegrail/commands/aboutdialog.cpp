@@ -9,21 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place)
-{
-    auto* control = new QLabel(text, parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->adjustSize();
-    control->move(place);
-    return control;
-}
-
-} // namespace
-
 AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent, DialogParts::FixedDialogFlags)
+    : FixedDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
@@ -41,14 +28,14 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* programIcon = DialogParts::picture(panel, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
     programIcon->setScaledContents(true);
-    label(panel, "ProductName", tr("Product Name"), QPoint(88, 16));
-    label(panel, "Label1", tr("Pegrail 10/6"), QPoint(168, 16));
-    label(panel, "Version", tr("Version"), QPoint(88, 32));
-    label(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
+    DialogParts::label(panel, "ProductName", tr("Product Name"), QPoint(88, 16));
+    DialogParts::label(panel, "Label1", tr("Pegrail 10/6"), QPoint(168, 16));
+    DialogParts::label(panel, "Version", tr("Version"), QPoint(88, 32));
+    DialogParts::label(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
     DialogParts::picture(panel, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
-    label(panel, "Copyright", tr("Notice"), QPoint(8, 80));
-    label(panel, "Label3", tr("\u00A9 2024 the Pegrail developers"), QPoint(64, 80));
-    auto* commentsLabel = label(panel, "Comments", tr("Comments"), QPoint(8, 104));
+    DialogParts::label(panel, "Copyright", tr("Notice"), QPoint(8, 80));
+    DialogParts::label(panel, "Label3", tr("\u00A9 2024 the Pegrail developers"), QPoint(64, 80));
+    auto* commentsLabel = DialogParts::label(panel, "Comments", tr("Comments"), QPoint(8, 104));
     commentsLabel->setWordWrap(true);
     commentsLabel->setGeometry(8, 104, 56, 49);
     QFont smaller = small;
@@ -74,12 +61,5 @@ AboutDialog::AboutDialog(QWidget* parent)
     DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(24, 177, 63, 29));
     DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(216, 174, 60, 35));
 
-    okButton_ = DialogParts::okButton(this, "OKButton", QRect(111, 180, 75, 25));
-}
-
-void AboutDialog::showEvent(QShowEvent* event)
-{
-    DialogParts::centreOnDesktop(this);
-    QDialog::showEvent(event);
-    okButton_->setFocus();
+    setFirstFocus(DialogParts::okButton(this, "OKButton", QRect(111, 180, 75, 25)));
 }

@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
+#include "fixeddialog.h"
 
 // "About": the product's name, version, notice and credits.
-class AboutDialog : public QDialog {
+class AboutDialog : public FixedDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    QPushButton* okButton_ = nullptr;
 };

@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "dialogparts.h"
 
-#include "screenplace.h"
-
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 namespace DialogParts {
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place, Face face)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (face == Face::Bold) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
+    label->adjustSize();
+    label->move(place);
+    return label;
+}
 
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)
 {
@@ -29,15 +42,6 @@ QPushButton* okButton(QDialog* dialog, const char* name, const QRect& geometry)
     button->setDefault(true);
     QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
     return button;
-}
-
-void centreOnDesktop(QDialog* dialog)
-{
-    // Wherever the bar stands, even hidden at the screen's edge. The client area is centred,
-    // never the frame: the frame is known only once the dialog has been shown, and centring it
-    // would put the dialog elsewhere the second time.
-    const QWidget* owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
-    dialog->setGeometry(QRect(centredOnDesktop(dialog->size(), owner->screen()), dialog->size()));
 }
 
 } // namespace DialogParts

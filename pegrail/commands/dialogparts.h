@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 
+class QDialog;
 class QLabel;
 class QPushButton;
+class QWidget;
 
-// What the bar's fixed dialogs have in common: a title bar with a close box only, pictures,
-// the default "OK" button, and their place in the middle of the desktop.
+// The controls the bar's fixed dialogs are made of: labels, pictures and the default "OK" button.
 namespace DialogParts {
 
-inline constexpr Qt::WindowFlags FixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+enum class Face { Plain, Bold };
+
+// A label of the text at the place, as large as the text in the label's face.
+QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint place, Face face = Face::Plain);
 
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry);
 
 // The default button "OK" with a hand cursor; it accepts the dialog.
 QPushButton* okButton(QDialog* dialog, const char* name, const QRect& geometry);
-
-// Centres the dialog on the desktop of the screen its owner stands on.
-void centreOnDesktop(QDialog* dialog);
 
 } // namespace DialogParts

@@ -4,72 +4,33 @@
 #include "dialogparts.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-
-QLabel* boldLabel(QWidget* parent, const char* name, const QString& text, QPoint place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    label->adjustSize();
-    label->move(place);
-    return label;
-}
-
-} // namespace
 
 GroupNameDialog::GroupNameDialog(QWidget* parent)
-    : QDialog(parent, DialogParts::FixedDialogFlags)
+    : FixedDialog(parent)
 {
     setObjectName(QStringLiteral("GroupDlg1"));
     setWindowTitle(tr("Program Group Name"));
     setFixedSize(313, 181);
 
-    auto* okButton = new QPushButton(tr("OK"), this);
-    okButton->setObjectName(QStringLiteral("OKBtn"));
-    okButton->setGeometry(120, 148, 75, 25);
-    okButton->setCursor(Qt::PointingHandCursor);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, [this] { acceptName(); });
+    DialogParts::okButton(this, "OKBtn", QRect(120, 148, 75, 25));
 
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 129);
 
-    boldLabel(this, "Label1", tr("Enter the Program Group Name:"), QPoint(64, 32));
+    DialogParts::label(this, "Label1", tr("Enter the Program Group Name:"), QPoint(64, 32), DialogParts::Face::Bold);
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("Edit1"));
     nameEdit_->setGeometry(65, 56, 177, 21);
+    setFirstFocus(nameEdit_);
 
-    boldLabel(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96));
+    DialogParts::label(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96), DialogParts::Face::Bold);
 }
 
 QString GroupNameDialog::text() const
 {
     return nameEdit_->text();
-}
-
-void GroupNameDialog::showEvent(QShowEvent* event)
-{
-    DialogParts::centreOnDesktop(this);
-    QDialog::showEvent(event);
-    focusName();
-}
-
-void GroupNameDialog::focusName()
-{
-    nameEdit_->setFocus();
-}
-
-void GroupNameDialog::acceptName()
-{
-    accept();
 }

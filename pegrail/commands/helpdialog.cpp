@@ -112,7 +112,7 @@ QString HelpDialog::helpText()
 }
 
 HelpDialog::HelpDialog(QWidget* parent)
-    : QDialog(parent, DialogParts::FixedDialogFlags)
+    : FixedDialog(parent)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
     setWindowTitle(tr("Help"));
@@ -154,14 +154,7 @@ HelpDialog::HelpDialog(QWidget* parent)
     DialogParts::picture(this, "Image2", Artwork::decorationSmall(dpr), QRect(344, 410, 63, 29));
     DialogParts::picture(this, "Image3", Artwork::decorationLarge(dpr), QRect(446, 406, 60, 35));
 
-    okButton_ = DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25));
-}
-
-void HelpDialog::showEvent(QShowEvent* event)
-{
-    DialogParts::centreOnDesktop(this);
-    QDialog::showEvent(event);
-    okButton_->setFocus();
+    setFirstFocus(DialogParts::okButton(this, "OKBtn", QRect(235, 412, 75, 25)));
 }
 
 void HelpDialog::openHomePage()

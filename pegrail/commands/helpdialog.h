@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
-
-class QPushButton;
+#include "fixeddialog.h"
 
 // "Help": the bar's help text, with the banner that opens the home page.
-class HelpDialog : public QDialog {
+class HelpDialog : public FixedDialog {
     Q_OBJECT
 public:
     explicit HelpDialog(QWidget* parent = nullptr);
@@ -15,11 +13,6 @@ public:
     // line, then seven lines holding a single blank.
     static QString helpText();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void openHomePage();
-
-    QPushButton* okButton_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "art/sleepart.h"
 
+#include "artshapes.h"
 #include "canvas.h"
 
 #include <QCoreApplication>
@@ -21,33 +22,18 @@ const QColor NightBottom(60, 80, 170);
 const QColor MoonLight(250, 225, 110);
 const QColor MoonEdge(200, 160, 40);
 
-// A four-pointed star centred on the point, of the given radius.
-void drawStar(QPainter& painter, QPointF centre, qreal radius)
-{
-    QPainterPath star;
-    const qreal inner = radius * 0.3;
-    for (int i = 0; i < 8; ++i) {
-        const qreal angle = i * std::numbers::pi / 4.0 - std::numbers::pi / 2.0;
-        const qreal r = (i % 2 == 0) ? radius : inner;
-        const QPointF point(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
-    painter.drawPath(star);
-}
-
-// A crescent filling the square: a disk with a smaller disk cut out at its upper right.
+// The moon: a disk filling the square with a smaller one cut out at its upper right.
 QPainterPath crescent(const QRectF& square)
 {
-    QPainterPath disk;
-    disk.addEllipse(square);
-    QPainterPath bite;
     const qreal size = square.width() * 0.82;
-    bite.addEllipse(QRectF(square.left() + square.width() * 0.38, square.top() - square.height() * 0.12, size, size));
-    return disk.subtracted(bite);
+    return ArtShapes::crescent(square, QRectF(square.left() + square.width() * 0.38,
+                                              square.top() - square.height() * 0.12, size, size));
+}
+
+// A star of the given radius, its notches at three tenths of it.
+void drawStar(QPainter& painter, QPointF centre, qreal radius)
+{
+    painter.drawPath(ArtShapes::star(centre, radius, radius * 0.3));
 }
 
 // The program's picture drawn into a square of the given side, in logical pixels.

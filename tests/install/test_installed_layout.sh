@@ -13,6 +13,7 @@ build=$(cd "$1" && pwd)
 cmake=${2:-cmake}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/../../scripts/xvfb.sh"
 step() { echo "-- $*"; }
 
 [[ $(id -u) -eq 0 ]] || fail "run as root: the installed bar is run as root and as the user nobody"
@@ -25,6 +26,7 @@ chmod 755 "$work"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  xvfb_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -86,13 +88,7 @@ gzip -dc "$man" | grep -q 'pegrail/pegrail.INI' || fail "the manual page does no
 installed_tree() { (cd "$root" && find . -printf '%p %y %s %T@\n' | LC_ALL=C sort); }
 installed_tree >"$work/tree.before"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(tr -d '\n' <"$work/display")
+xvfb_start "$work/xvfb.log" || fail "$xvfb_failure"
 
 # start_bar USER HOME: the installed bar as USER, from its own folder (which root may write and
 # nobody may not), through the link on the search path, as the menu entry does; sets bar.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The bar's three dialogs and its drawn pictures.
+#include "aboutdialog.h"
 #include "artwork.h"
 #include "bardriver.h"
 #include "dialogdriver.h"
@@ -9,6 +10,7 @@
 #include "bar.h"
 #include "groupnamedialog.h"
 #include "helpdialog.h"
+#include "screenplace.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -18,6 +20,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void aboutShowsTheProduct();
     void groupNameDialog_data();
     void groupNameDialog();
+    void fixedDialogsOpenCentredWithTheirFocus_data();
+    void fixedDialogsOpenCentredWithTheirFocus();
     void hideCursorIsATwoColourBitmap();
     void picturesAreDrawn_data();
     void picturesAreDrawn();
@@ -160,6 +166,54 @@ void TestDialogs::groupNameDialog()
     QCOMPARE(focused, edit);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.text(), QStringLiteral("Tools"));
+}
+
+void TestDialogs::fixedDialogsOpenCentredWithTheirFocus_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("focus"); // the control that has the focus whenever it opens
+    QTest::addColumn<QString>("other"); // where the user moves the focus before closing it
+    QTest::newRow("About") << "About" << "OKButton" << "Memo1";
+    QTest::newRow("Help") << "Help" << "OKBtn" << "Memo1";
+    QTest::newRow("Program Group Name") << "Program Group Name" << "Edit1" << "OKBtn";
+}
+
+void TestDialogs::fixedDialogsOpenCentredWithTheirFocus()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, focus);
+    QFETCH(QString, other);
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QStringLiteral("About"))
+        shown = std::make_unique<AboutDialog>();
+    else if (dialog == QStringLiteral("Help"))
+        shown = std::make_unique<HelpDialog>();
+    else
+        shown = std::make_unique<GroupNameDialog>();
+    QCOMPARE(shown->windowTitle(), dialog);
+    // A title bar with a close box only.
+    const Qt::WindowFlags flags = shown->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // Moved away and left with the focus elsewhere, it opens centred with its focus again.
+    QList<QPoint> places;
+    QStringList focused;
+    for (int i = 0; i < 2; ++i) {
+        DialogDriver driver;
+        driver.answer([&](QWidget* open) {
+            places.append(open->geometry().topLeft());
+            focused.append(open->focusWidget() ? open->focusWidget()->objectName() : QString());
+            open->findChild<QWidget*>(other)->setFocus();
+            focused.append(open->focusWidget() ? open->focusWidget()->objectName() : QString());
+            open->move(3, 4);
+            static_cast<QDialog*>(open)->reject();
+        });
+        shown->exec();
+    }
+    const QPoint centre = centredOnDesktop(shown->size(), shown->screen());
+    QCOMPARE(places, (QList<QPoint>{centre, centre}));
+    QCOMPARE(focused, (QStringList{focus, other, focus, other}));
 }
 
 void TestDialogs::hideCursorIsATwoColourBitmap()

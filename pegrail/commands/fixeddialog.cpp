@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "fixeddialog.h"
+
+#include "screenplace.h"
+
+FixedDialog::FixedDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+}
+
+void FixedDialog::showEvent(QShowEvent* event)
+{
+    centreOnDesktop();
+    QDialog::showEvent(event);
+    if (firstFocus_)
+        firstFocus_->setFocus();
+}
+
+void FixedDialog::centreOnDesktop()
+{
+    // Wherever the bar stands, even hidden at the screen's edge. The client area is centred,
+    // never the frame: the frame is known only once the dialog has been shown, and centring it
+    // would put the dialog elsewhere the second time.
+    const QWidget* owner = parentWidget() ? parentWidget() : this;
+    setGeometry(QRect(centredOnDesktop(size(), owner->screen()), size()));
+}
