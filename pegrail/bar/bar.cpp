@@ -117,7 +117,7 @@ void Bar::wireParts()
     drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
     commands_ = std::make_unique<BarCommands>(this, programPath_);
     colorCommands_ = std::make_unique<ColorCommands>(this, *settings_);
-    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_, programList_->pictureHolder());
+    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_);
     look_ = new BarLook(this, *settings_, buttons_, placement_);
     menu_ = new BarMenu(this, menuLines());
 
@@ -296,11 +296,6 @@ void Bar::hideAtEdge()
 bool Bar::isHiddenAtEdge() const
 {
     return placement_->isHiddenAtEdge();
-}
-
-int Bar::hoverFlag(int b) const
-{
-    return drop_->hoverFlag(b);
 }
 
 QMenu* Bar::popupMenu() const

@@ -53,7 +53,6 @@ public:
     // edge or from being minimised, raised, with the keyboard focus on button 1.
     void recall();
 
-    int hoverFlag(int b) const;
     QMenu* popupMenu() const;
     BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
 

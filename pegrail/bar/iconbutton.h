@@ -15,7 +15,7 @@ public:
 
     void setPicture(const QPixmap& picture);
     // The picture the button shows.
-    virtual QPixmap shownPicture() const { return picture_; }
+    QPixmap shownPicture() const { return picture_; }
 
     // What a screen reader says for the button. Listeners hear of a change.
     QString spokenName() const { return spokenName_; }
