@@ -32,6 +32,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -120,13 +121,14 @@ void Bar::createControls()
 void Bar::wireParts()
 {
     placement_ = new BarPlacement(this, *settings_, [this] { destroy(); });
-    auto* keyboard = new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_}, placement_);
+    new BarKeyboard({this, positionIcon_, buttons_, exitIcon_, hideStrip_});
     drop_ = new ButtonDrop(this, *settings_, [this](QPoint position) { return buttonAt(position); });
     commands_ = std::make_unique<BarCommands>(this, programPath_);
     colorCommands_ = std::make_unique<ColorCommands>(this, *settings_);
-    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_, programList_->pictureHolder());
+    groupIconCommands_ = std::make_unique<GroupIconCommands>(this, *settings_);
     look_ = new BarLook(this, *settings_, buttons_, placement_);
     menu_ = new BarMenu(this, menuLines());
+    new KeyActions(this, keyLines());
 
     connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
         runGuarded([this, global] { placement_->startDrag(global); });
@@ -156,17 +158,40 @@ void Bar::wireParts()
     }
     connect(programList_, &ProgramList::keyboardReturned, this,
             [this](int b) { button(b)->setFocus(Qt::OtherFocusReason); });
+}
+
+std::vector<KeyLine> Bar::keyLines()
+{
+    using enum KeyLine::Held;
+    const std::vector<QWidget*> buttons(buttons_.begin(), buttons_.end());
     // The keyboard's way to put a file on a button: chosen in a dialog, stored as a drop.
-    connect(keyboard, &BarKeyboard::fileForButtonRequested, this, [this](int b) {
-        runGuarded([this, b] {
-            const QString file = commands_->chooseFileForButton(b);
-            if (!file.isEmpty())
-                drop_->assignFile(b, file);
-        });
+    const auto putFile = [this](int b) {
         // The keyboard goes back to the button, past the dialog and the message box.
-        activateWindow();
-        button(b)->setFocus(Qt::OtherFocusReason);
-    });
+        const auto backToButton = qScopeGuard([this, b] {
+            activateWindow();
+            button(b)->setFocus(Qt::OtherFocusReason);
+        });
+        if (const QString file = commands_->chooseFileForButton(b); !file.isEmpty())
+            drop_->assignFile(b, file);
+    };
+    // The position icon's arrows move the bar, saved at once as a drag saves it.
+    const auto move = [this](int dx, int dy) { return [this, dx, dy](int) { placement_->nudge(QPoint(dx, dy)); }; };
+    return {
+        {"PressButton", buttons, {Qt::Key_Return, Qt::Key_Enter}, Once, [this](int b) { launch(b); }},
+        {"OpenMenu", buttons, {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, Repeats, [this](int b) { button(b)->requestMenu(); }},
+        // Typed with Shift or without, as the keyboard's layout has it, or on the keypad.
+        {"PutFileOnButton", buttons, {Qt::Key_Insert, Qt::Key_Plus, Qt::SHIFT | Qt::Key_Plus}, Once, putFile},
+        {"PressExit", {exitIcon_}, {Qt::Key_Return, Qt::Key_Enter}, Once, [this](int) { close(); }},
+        {"MoveBarLeft", {positionIcon_}, {Qt::Key_Left}, Repeats, move(-1, 0)},
+        {"MoveBarRight", {positionIcon_}, {Qt::Key_Right}, Repeats, move(1, 0)},
+        {"MoveBarUp", {positionIcon_}, {Qt::Key_Up}, Repeats, move(0, -1)},
+        {"MoveBarDown", {positionIcon_}, {Qt::Key_Down}, Repeats, move(0, 1)},
+        {"MoveBarFarLeft", {positionIcon_}, {Qt::SHIFT | Qt::Key_Left}, Repeats, move(-10, 0)},
+        {"MoveBarFarRight", {positionIcon_}, {Qt::SHIFT | Qt::Key_Right}, Repeats, move(10, 0)},
+        {"MoveBarFarUp", {positionIcon_}, {Qt::SHIFT | Qt::Key_Up}, Repeats, move(0, -10)},
+        {"MoveBarFarDown", {positionIcon_}, {Qt::SHIFT | Qt::Key_Down}, Repeats, move(0, 10)},
+        {"HideBar", {hideStrip_}, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, Once, [this](int) { placement_->hideByStrip(); }},
+    };
 }
 
 std::vector<MenuLine> Bar::menuLines()
@@ -305,11 +330,6 @@ void Bar::hideAtEdge()
 bool Bar::isHiddenAtEdge() const
 {
     return placement_->isHiddenAtEdge();
-}
-
-int Bar::hoverFlag(int b) const
-{
-    return drop_->hoverFlag(b);
 }
 
 QMenu* Bar::popupMenu() const

@@ -24,6 +24,7 @@ class ProgramList;
 class QFrame;
 class QMenu;
 class SettingsModel;
+struct KeyLine;
 struct MenuLine;
 
 // The launcher bar: a borderless 290 by 27 strip with the position icon, ten buttons, the exit
@@ -53,7 +54,6 @@ public:
     // edge or from being minimised, raised, with the keyboard focus on button 1.
     void recall();
 
-    int hoverFlag(int b) const;
     QMenu* popupMenu() const;
     BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
 
@@ -68,6 +68,7 @@ private:
     void createControls();
     void wireParts();
     std::vector<MenuLine> menuLines();
+    std::vector<KeyLine> keyLines();
     void restoreFromSettings();
     void reportUnreadableSettings(const QString& problem);
     // What the bar need not have before it is on screen: its icon for the taskbar, the cursor

@@ -7,7 +7,6 @@
 #include "hint.h"
 
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,9 +59,6 @@ BarButton::BarButton(int number, QWidget* bar)
     // Moves without a pressed button mark the button for a drop.
     setMouseTracking(true);
     panel_->setButton(this);
-    pictureHolder_ = new QLabel(bar);
-    pictureHolder_->setObjectName(QStringLiteral("Image_%1").arg(number));
-    pictureHolder_->hide();
 }
 
 void BarButton::showFace(const ButtonFace& face)
@@ -82,14 +78,8 @@ void BarButton::showFace(const ButtonFace& face)
 
 void BarButton::showPicture(const QPixmap& picture, const QString& hint)
 {
-    pictureHolder_->setPixmap(picture);
+    setPicture(picture);
     setHint(this, hint);
-    update();
-}
-
-QPixmap BarButton::shownPicture() const
-{
-    return pictureHolder_->pixmap();
 }
 
 void BarButton::setColor(const QColor& color)

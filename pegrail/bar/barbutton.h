@@ -5,15 +5,13 @@
 
 #include <QFrame>
 
-class QLabel;
 struct ButtonFace;
 class ButtonPanel;
 
 // One of the bar's ten buttons, `Image<n>`: its picture on the raised panel `Panel<n>`, whose
 // colour is the button's colour. While any mouse button is held down on it the panel is drawn
 // lowered. A left click presses it; the right button's release asks for its menu. Mouse moves
-// over it are reported: a drop goes to the button the mouse last moved over. The picture lives
-// in the hidden holder `Image_<n>`.
+// over it are reported: a drop goes to the button the mouse last moved over.
 class BarButton : public IconButton {
     Q_OBJECT
 public:
@@ -34,9 +32,6 @@ public:
     // menu"): it opens below the button.
     void requestMenu();
 
-    // The picture, kept in the button's picture holder.
-    QPixmap shownPicture() const override;
-
 Q_SIGNALS:
     void hovered(int number);
     void menuRequested(int number, QPoint globalPosition, bool byKeyboard);
@@ -52,7 +47,6 @@ private:
 
     int number_;
     ButtonPanel* panel_;
-    QLabel* pictureHolder_;
 };
 
 // The raised frame of one button, in the button's colour; it draws the button's focus mark.

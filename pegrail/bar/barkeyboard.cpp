@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "barkeyboard.h"
 
-#include "application.h"
 #include "barbutton.h"
-#include "barplacement.h"
 #include "iconbutton.h"
 #include "imagecontrol.h"
 
@@ -14,17 +12,16 @@
 
 namespace {
 
-Qt::KeyboardModifiers modifiersOf(const QKeyEvent* event)
+bool isArrow(int key)
 {
-    return event->modifiers() & ~Qt::KeypadModifier;
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 } // namespace
 
-BarKeyboard::BarKeyboard(const Controls& controls, BarPlacement* placement)
+BarKeyboard::BarKeyboard(const Controls& controls)
     : QObject(controls.bar)
     , controls_(controls)
-    , placement_(placement)
 {
     for (ImageControl* control : {controls_.positionIcon, controls_.hideStrip})
         control->setFocusPolicy(Qt::TabFocus);
@@ -48,99 +45,16 @@ bool BarKeyboard::eventFilter(QObject* watched, QEvent* event)
         if (control != controls_.bar)
             control->parentWidget()->update();
         return false;
-    case QEvent::KeyPress:
-        return keyPressed(control, static_cast<QKeyEvent*>(event));
-    default:
-        return false;
-    }
-}
-
-bool BarKeyboard::keyPressed(QWidget* control, QKeyEvent* event)
-{
-    if (control == controls_.bar)
-        return focusKey(nullptr, event);
-    if (control == controls_.positionIcon)
-        return positionIconKey(event);
-    if (control == controls_.hideStrip)
-        return hideStripKey(event);
-    return buttonKey(static_cast<IconButton*>(control), event);
-}
-
-bool BarKeyboard::buttonKey(IconButton* button, QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = modifiersOf(event);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (modifiers != Qt::NoModifier)
-            return false;
-        // A held key does not press again and again.
-        if (!event->isAutoRepeat())
-            button->click();
-        return true;
-    case Qt::Key_Space:
-        // Qt presses the button while Space is down and clicks it at the release; with a
-        // modifier held, Space is no press.
-        return modifiers != Qt::NoModifier;
-    case Qt::Key_Insert:
-    case Qt::Key_Plus:
-        if (auto* onBar = qobject_cast<BarButton*>(button); onBar && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
-            if (!event->isAutoRepeat())
-                Q_EMIT fileForButtonRequested(onBar->number());
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The position icon's arrows move the bar; with Ctrl or Alt held they are no move, and
+        // they never move the focus.
+        if (control == controls_.positionIcon && isArrow(key->key()))
             return true;
-        }
-        return false;
-    case Qt::Key_Menu:
-    case Qt::Key_F10:
-        if (auto* withMenu = qobject_cast<BarButton*>(button);
-            withMenu && (event->key() == Qt::Key_Menu || modifiers == Qt::ShiftModifier)) {
-            withMenu->requestMenu();
-            return true;
-        }
-        return false;
-    default:
-        return focusKey(button, event);
+        return focusKey(control == controls_.bar ? nullptr : control, key);
     }
-}
-
-bool BarKeyboard::positionIconKey(QKeyEvent* event)
-{
-    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-    QPoint delta;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        delta = QPoint(-step, 0);
-        break;
-    case Qt::Key_Right:
-        delta = QPoint(step, 0);
-        break;
-    case Qt::Key_Up:
-        delta = QPoint(0, -step);
-        break;
-    case Qt::Key_Down:
-        delta = QPoint(0, step);
-        break;
     default:
-        return focusKey(controls_.positionIcon, event);
-    }
-    // With Ctrl or Alt held, an arrow does nothing here: it is not a move.
-    if ((modifiersOf(event) & ~Qt::ShiftModifier) == Qt::NoModifier)
-        runGuarded([this, delta] { placement_->nudge(delta); });
-    return true;
-}
-
-bool BarKeyboard::hideStripKey(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (modifiersOf(event) != Qt::NoModifier || event->isAutoRepeat())
-            return false;
-        runGuarded([this] { placement_->hideByStrip(); });
-        return true;
-    default:
-        return focusKey(controls_.hideStrip, event);
+        return false;
     }
 }
 

@@ -4,7 +4,45 @@
 #include "application.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QMenu>
+#include <QWidget>
+
+KeyActions::KeyActions(QWidget* bar, const std::vector<KeyLine>& lines)
+    : QObject(bar)
+{
+    bar->installEventFilter(this);
+    for (const KeyLine& line : lines) {
+        for (int place = 1; place <= int(line.controls.size()); ++place) {
+            QWidget* control = line.controls[size_t(place - 1)];
+            auto* action = new QAction(control);
+            action->setObjectName(QString::fromLatin1(line.name));
+            action->setShortcuts(line.keys);
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setAutoRepeat(line.held == KeyLine::Held::Repeats);
+            connect(action, &QAction::triggered, control, [run = line.run, place] {
+                // An open menu has the keyboard, though the focus stays on the control under it.
+                if (!QApplication::activePopupWidget())
+                    runGuarded([&] { run(place); });
+            });
+            control->addAction(action);
+            actions_.push_back(action);
+        }
+    }
+}
+
+bool KeyActions::eventFilter(QObject*, QEvent* event)
+{
+    // Shown again, the bar may be a fresh native window, which was never told it is free.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked || type == QEvent::Show) {
+        const bool free = type == QEvent::WindowUnblocked || (type == QEvent::Show && !QGuiApplication::modalWindow());
+        for (QAction* action : actions_)
+            action->setEnabled(free);
+    }
+    return false;
+}
 
 BarMenu::BarMenu(QWidget* bar, std::vector<MenuLine> lines)
     : QObject(bar)

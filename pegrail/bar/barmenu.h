@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
 #include <functional>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -36,6 +39,35 @@ struct MenuLine {
     {
         return {Kind::Submenu, name, caption, Acts::OnBar, {}, std::move(lines)};
     }
+};
+
+// A command that a key starts on a control of the bar, written once beside the menu's lines: its
+// name, the controls it acts on, its keys, whether a held key runs it again, and what runs it,
+// given which of the controls has the focus (counted from 1, so a button's number).
+struct KeyLine {
+    enum class Held { Once, Repeats };
+
+    const char* name = "";
+    std::vector<QWidget*> controls;
+    QList<QKeySequence> keys;
+    Held held = Held::Once;
+    std::function<void(int control)> run;
+};
+
+// Each line as a QAction of each of its controls, named as the line, its keys the shortcuts
+// while that control has the focus; each runs guarded, its error shown in the error box. While a
+// menu is open or a modal window blocks the bar, none runs: the focus may stay on the bar's
+// control then, and the keys are the menu's, or go on to the window the user is in.
+class KeyActions : public QObject {
+    Q_OBJECT
+public:
+    KeyActions(QWidget* bar, const std::vector<KeyLine>& lines);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<QAction*> actions_;
 };
 
 // The context menu `PopupMenu1` of the ten buttons, made from its lines (a QAction for each

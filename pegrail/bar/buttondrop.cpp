@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 // The local path of one "file:" address of a uri-list, as the bytes it names, or a null array.
@@ -60,12 +62,6 @@ ButtonDrop::ButtonDrop(QObject* parent, SettingsModel& model, std::function<int(
 {
 }
 
-void ButtonDrop::markHover(int b)
-{
-    for (int i = 1; i <= ButtonCount; ++i)
-        hoverFlags_[size_t(i - 1)] = i == b ? 1 : 0;
-}
-
 void ButtonDrop::markButtonAt(QPoint position)
 {
     if (const int b = buttonAt_(position))
@@ -99,14 +95,9 @@ void ButtonDrop::drop(QDropEvent* event)
 
 void ButtonDrop::assignDroppedFile(const QString& fileName)
 {
-    int b = 0;
-    for (int i = 1; i <= ButtonCount && b == 0; ++i)
-        if (hoverFlags_[size_t(i - 1)] == 1)
-            b = i;
-    if (b == 0)
-        return;
-    hoverFlags_[size_t(b - 1)] = 0;
-    assignFile(b, fileName);
+    // The drop takes the mark, whatever comes of storing it.
+    if (const std::optional<int> b = std::exchange(hovered_, std::nullopt))
+        assignFile(*b, fileName);
 }
 
 void ButtonDrop::assignFile(int b, const QString& fileName)

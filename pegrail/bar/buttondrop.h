@@ -6,8 +6,8 @@
 #include <QObject>
 #include <QPoint>
 
-#include <array>
 #include <functional>
+#include <optional>
 
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -15,7 +15,7 @@ class QDropEvent;
 class SettingsModel;
 
 // Drop to assign: a file dropped on the bar goes to the first free position of the button the
-// mouse last moved over (its hover flag). The point of release is never used. The window
+// mouse last moved over (the hover mark). The point of release is never used. The window
 // system sends no mouse moves during a drag, so a drag moving over a button marks it too.
 class ButtonDrop : public QObject {
     Q_OBJECT
@@ -23,9 +23,8 @@ public:
     // buttonAt tells which button (1 to 10) lies under a point of the bar, or 0.
     ButtonDrop(QObject* parent, SettingsModel& model, std::function<int(QPoint)> buttonAt);
 
-    // The mouse moved over button b: its flag is 1, the others 0.
-    void markHover(int b);
-    int hoverFlag(int b) const { return hoverFlags_[size_t(b - 1)]; }
+    // The mouse moved over button b: the mark is on it.
+    void markHover(int b) { hovered_ = b; }
 
     // The bar's drag and drop events.
     void dragEnter(QDragEnterEvent* event);
@@ -42,6 +41,6 @@ private:
 
     SettingsModel& model_;
     std::function<int(QPoint)> buttonAt_;
-    // Marks of the button the mouse last moved over since the last handled drop.
-    std::array<int, ButtonCount> hoverFlags_{};
+    // The button the mouse last moved over since the last handled drop.
+    std::optional<int> hovered_;
 };

@@ -2,6 +2,7 @@
 #include "iconbutton.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 IconButton::IconButton(QWidget* parent)
@@ -27,6 +28,17 @@ void IconButton::setSpokenName(const QString& name)
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void IconButton::keyPressEvent(QKeyEvent* event)
+{
+    // Qt presses the button while Space is down and clicks it at the release; with a modifier
+    // held, Space is no press.
+    if (event->key() == Qt::Key_Space && (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void IconButton::paintEvent(QPaintEvent*)

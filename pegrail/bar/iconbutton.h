@@ -6,8 +6,9 @@
 
 // A 16 by 16 picture that is a button: the exit icon, and the base of the bar's ten buttons.
 // Qt gives it what a button has: focus by Tab (a click takes none, so the mouse sees no
-// change), a press by Space, a press action for screen readers. The bar's keyboard gives it the
-// rest (BarKeyboard), and its focus mark is drawn by its parent (focusmark.h).
+// change), a press by Space (with no modifier held), a press action for screen readers. The
+// bar gives it the rest: its keys' actions, the focus moves (BarKeyboard), and its focus mark,
+// drawn by its parent (focusmark.h).
 class IconButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -15,13 +16,14 @@ public:
 
     void setPicture(const QPixmap& picture);
     // The picture the button shows.
-    virtual QPixmap shownPicture() const { return picture_; }
+    QPixmap shownPicture() const { return picture_; }
 
     // What a screen reader says for the button. Listeners hear of a change.
     QString spokenName() const { return spokenName_; }
     void setSpokenName(const QString& name);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
 
 #include <algorithm>
 
@@ -48,16 +47,12 @@ ProgramList::ProgramList(QWidget* bar, SettingsModel& model)
     : QObject(bar)
     , model_(model)
     , panel_(new QFrame(bar))
-    , pictureHolder_(new QLabel(panel_))
 {
     panel_->setObjectName(QStringLiteral("Panel12"));
     panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel_->setLineWidth(1);
     panel_->setGeometry(bar->rect());
     panel_->hide();
-    pictureHolder_->setObjectName(QStringLiteral("Image14"));
-    pictureHolder_->setGeometry(8, 1, 10, 10);
-    pictureHolder_->hide();
 }
 
 ProgramListBox* ProgramList::makeList()

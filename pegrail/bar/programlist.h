@@ -5,7 +5,6 @@
 #include <QObject>
 
 class QFrame;
-class QLabel;
 class SettingsModel;
 
 // The list of a button's six positions, `ListBox1`. Return picks the current line as a click
@@ -31,8 +30,6 @@ class ProgramList : public QObject {
 public:
     ProgramList(QWidget* bar, SettingsModel& model);
 
-    // The hidden `Image14` on the list's panel, which holds a chosen group icon's picture.
-    QLabel* pictureHolder() const { return pictureHolder_; }
     // Lists button's positions. Opened from the keyboard, the list takes the keyboard on its
     // first line, and gives it back to the button when it closes.
     void show(int button, bool takeKeyboard);
@@ -48,7 +45,6 @@ private:
 
     SettingsModel& model_;
     QFrame* panel_;
-    QLabel* pictureHolder_;
     ProgramListBox* listBox_ = nullptr;
     int button_ = 0;
     bool hasKeyboard_ = false;

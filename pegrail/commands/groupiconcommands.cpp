@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QLabel>
 
 namespace {
 
@@ -36,10 +35,9 @@ QStringList pictureFilters()
 
 } // namespace
 
-GroupIconCommands::GroupIconCommands(QWidget* dialogParent, SettingsModel& model, QLabel* pictureHolder)
+GroupIconCommands::GroupIconCommands(QWidget* dialogParent, SettingsModel& model)
     : dialogParent_(dialogParent)
     , model_(model)
-    , pictureHolder_(pictureHolder)
 {
 }
 
@@ -62,8 +60,9 @@ void GroupIconCommands::chooseGroupIcon(int button)
     const QString file = chosen.first();
 
     // The picture is loaded before anything is stored: one that cannot be loaded raises, the
-    // error box says why, and the settings and the button stay as they were.
-    pictureHolder_->setPixmap(pictureIcon16(file, pictureHolder_->devicePixelRatioF()));
+    // error box says why, and the settings and the button stay as they were. The button loads it
+    // again once the model tells what it shows.
+    (void)pictureIcon16(file, dialogParent_->devicePixelRatioF());
 
     const ButtonStore store(model_, button);
     store.setGroupIcon(file);

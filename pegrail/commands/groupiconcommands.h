@@ -5,7 +5,6 @@
 
 class GroupNameDialog;
 class QFileDialog;
-class QLabel;
 class QWidget;
 class SettingsModel;
 
@@ -17,8 +16,7 @@ class GroupIconCommands {
     Q_DECLARE_TR_FUNCTIONS(GroupIconCommands)
 
 public:
-    // pictureHolder is the hidden `Image14`, which holds a chosen picture.
-    GroupIconCommands(QWidget* dialogParent, SettingsModel& model, QLabel* pictureHolder);
+    GroupIconCommands(QWidget* dialogParent, SettingsModel& model);
 
     void chooseGroupIcon(int button);
     void deleteGroupIcon(int button);
@@ -26,7 +24,6 @@ public:
 private:
     QWidget* dialogParent_;
     SettingsModel& model_;
-    QLabel* pictureHolder_;
     QFileDialog* pictureDialog_ = nullptr;
     GroupNameDialog* nameDialog_ = nullptr;
 };

@@ -78,14 +78,17 @@ void TestDrop::buttonLastMovedOverWins()
     QCOMPARE(position(t.temp, 2, 1), QByteArray());
     QCOMPARE(hint(t.bar, 5), tool);
     QCOMPARE(hint(t.bar, 2), DefaultHint);
-    QCOMPARE(t.bar.hoverFlag(5), 0);
+    // The drop took the mark: the next one, without a move over a button, stores nothing.
+    const QByteArray stored = t.temp.content();
+    t.drop({t.file(QStringLiteral("other.sh"))}, {background()}, 0);
+    QCOMPARE(t.temp.content(), stored);
 }
 
 void TestDrop::mouseMoveMarksAButton()
 {
     DropFixture t;
+    // Moves over the bar's background leave the mark where it is.
     QTest::mouseMove(control(t.bar, "Image4"));
-    QTRY_COMPARE(t.bar.hoverFlag(4), 1);
     QTest::mouseMove(&t.bar, background());
     t.drop({t.file(QStringLiteral("a.sh"))}, {background()}, 1);
     QVERIFY(!position(t.temp, 4, 1).isEmpty());

@@ -91,6 +91,9 @@ private Q_SLOTS:
     void returnOrSpaceOnTheHideStripHides_data();
     void returnOrSpaceOnTheHideStripHides();
     void recallBringsTheBarBackWithButtonOneFocused();
+    void keysOfTheBarWaitWhileTheMenuOrAModalWindowIsUp();
+    void keyCommandsAreActionsOfTheirControl_data();
+    void keyCommandsAreActionsOfTheirControl();
 };
 
 void TestKeyboard::focusMovesInOrderAndOnlyTheKeyboardShowsTheMark()
@@ -434,6 +437,72 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
     QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));
     QCOMPARE(f.focused(), QStringLiteral("Image1"));
+}
+
+void TestKeyboard::keysOfTheBarWaitWhileTheMenuOrAModalWindowIsUp()
+{
+    // The file dialog is up, but the keyboard focus stayed on button 3 (a window manager that
+    // did not hand the focus over): Return reaches the bar's window, and launches nothing.
+    KeyboardFixture f;
+    f.temp.setContent("[BUTTON_3]\n1=" + f.loggingProgram(QStringLiteral("first")) + "\n");
+    for (int i = 0; i < 2; ++i)
+        f.key(Qt::Key_Right);
+    f.driver.answer([&](QWidget* dialog) {
+        QCOMPARE(f.focused(), QStringLiteral("Image3"));
+        f.key(Qt::Key_Return);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    f.key(Qt::Key_Insert);
+    QTRY_COMPARE(f.driver.seen().size(), 1);
+    // A launch hides the bar at once.
+    QVERIFY(!f.bar->isHiddenAtEdge());
+
+    // The menu is open on button 3: Insert goes to the menu, where it does nothing.
+    f.key(Qt::Key_Menu);
+    QMenu* menu = f.bar->popupMenu();
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Insert);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(f.driver.seen().size(), 1);
+    menu->close();
+
+    // Once they have gone, the keys act again: one start, of this Return.
+    f.key(Qt::Key_Return);
+    QVERIFY(f.bar->isHiddenAtEdge());
+    QTRY_VERIFY(!f.log.starts().isEmpty());
+    QTRY_VERIFY(f.log.allLogged());
+    QCOMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("first")});
+}
+
+void TestKeyboard::keyCommandsAreActionsOfTheirControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("a button") << QStringLiteral("Image3")
+                              << QStringList{"Return", "Enter", "Menu", "Shift+F10", "Ins", "+", "Shift++"};
+    QTest::newRow("the exit icon") << QStringLiteral("Image12") << QStringList{"Return", "Enter"};
+    QTest::newRow("the position icon") << QStringLiteral("Image11")
+                                       << QStringList{"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right",
+                                                      "Shift+Up", "Shift+Down"};
+    QTest::newRow("the hide strip") << QStringLiteral("Image13") << QStringList{"Return", "Enter", "Space"};
+}
+
+void TestKeyboard::keyCommandsAreActionsOfTheirControl()
+{
+    // What a key starts is an action with its shortcuts, on the control that has the focus
+    // only; the keys that move the focus are no action.
+    QFETCH(QString, control);
+    QFETCH(QStringList, keys);
+    KeyboardFixture f;
+    QStringList shortcuts;
+    for (const QAction* action : BarDriver::control(*f.bar, control)->actions()) {
+        QCOMPARE(action->shortcutContext(), Qt::WidgetShortcut);
+        for (const QKeySequence& key : action->shortcuts())
+            shortcuts << key.toString(QKeySequence::PortableText);
+    }
+    shortcuts.sort();
+    keys.sort();
+    QCOMPARE(shortcuts, keys);
 }
 
 PEGRAIL_TEST_MAIN(TestKeyboard)

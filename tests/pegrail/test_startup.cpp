@@ -97,9 +97,20 @@ void TestStartup::layoutOfTheBar()
     for (int b = 1; b <= 10; ++b) {
         QCOMPARE(control(bar, QStringLiteral("Panel%1").arg(b))->geometry(), QRect(27 + 24 * (b - 1), 4, 20, 20));
         QCOMPARE(control(bar, QStringLiteral("Image%1").arg(b))->geometry(), QRect(2, 2, 16, 16));
-        QVERIFY(!control(bar, QStringLiteral("Image_%1").arg(b))->isVisibleTo(&bar));
     }
     QVERIFY(!control(bar, "Panel12")->isVisibleTo(&bar));
+    // Every control of the bar is one the user sees, or the list's panel: none stands hidden in
+    // the tree that screen readers walk.
+    QStringList controls;
+    for (const QWidget* child : bar.findChildren<QWidget*>())
+        if (!child->isWindow())
+            controls << child->objectName();
+    controls.sort();
+    QStringList named{"Bevel1", "Image11", "Image12", "Image13", "Panel12"};
+    for (int b = 1; b <= 10; ++b)
+        named << QStringLiteral("Panel%1").arg(b) << QStringLiteral("Image%1").arg(b);
+    named.sort();
+    QCOMPARE(controls, named);
     QCOMPARE(control(bar, "Panel12")->geometry(), QRect(0, 0, 290, 27));
 
     QStringList captions;
