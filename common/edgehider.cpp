@@ -18,7 +18,13 @@ EdgeHider::EdgeHider(QWidget* window, int hiddenLeft, std::function<void()> dest
 
 void EdgeHider::showAt(QPoint place, Focus focus)
 {
+    const bool hidden = isHidden();
+    const bool passage = atEdge();
     placement_->moveTo(place, false, focus);
+    // From the edge the window is back once its fresh native window shows (shownInCare); from
+    // a Left of 1 or less, at once.
+    if (hidden && !passage)
+        Q_EMIT cameBack();
 }
 
 void EdgeHider::hideAtEdge()

@@ -56,7 +56,7 @@ public:
 Q_SIGNALS:
     // The hidden window's taskbar entry was activated.
     void recallRequested();
-    // The window came back from the edge and shows in the window manager's care.
+    // The hidden window came back and shows in the window manager's care.
     void cameBack();
 
 private:

@@ -13,6 +13,7 @@
 #include "barpreferences.h"
 #include "buttondrop.h"
 #include "buttonstore.h"
+#include "edgehider.h"
 #include "colorcommands.h"
 #include "filenames.h"
 #include "firstpaint.h"
@@ -134,9 +135,9 @@ void Bar::wireParts()
     connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
     connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
 
-    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hider().hideAtEdge(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
-        runGuarded([this, global] { placement_->touchHideStrip(global); });
+        runGuarded([this, global] { placement_->hider().touchSliver(global); });
         if (hintOf(hideStrip_).isEmpty())
             setHint(hideStrip_, tr("Click to Hide"));
     });
@@ -202,11 +203,6 @@ std::vector<MenuLine> Bar::menuLines()
     };
 }
 
-QString Bar::settingsPath() const
-{
-    return settings_->path();
-}
-
 void Bar::restoreFromSettings()
 {
     // A settings file that cannot be created, or one that stands there but cannot be read, is
@@ -255,12 +251,12 @@ void Bar::launch(int b)
     for (const QString& value : ButtonStore(*settings_, b).programsToOpen())
         programs.append({value, QString(), folderOf(value)});
     openFilesInOrder(programs);
-    placement_->hideAtEdge();
+    placement_->hider().hideAtEdge();
 }
 
 void Bar::recall()
 {
-    runGuarded([this] { placement_->recall(); });
+    runGuarded([this] { placement_->hider().recall(); });
     button(1)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -281,21 +277,6 @@ void Bar::showBar()
     for (QWidget* control : std::as_const(controls))
         control->show();
     button(1)->setFocus(Qt::OtherFocusReason);
-}
-
-void Bar::moveToSavedPlace()
-{
-    placement_->moveToSavedPlace();
-}
-
-void Bar::hideAtEdge()
-{
-    placement_->hideAtEdge();
-}
-
-bool Bar::isHiddenAtEdge() const
-{
-    return placement_->isHiddenAtEdge();
 }
 
 int Bar::hoverFlag(int b) const

@@ -39,16 +39,9 @@ public:
     Bar(const QString& settingsPath, const QString& programPath, QWidget* parent = nullptr);
     ~Bar() override;
 
-    QString settingsPath() const;
-
     // Shows the bar where the settings put it, or centred on the desktop when they name no place.
     void showBar();
 
-    // Moves the bar to the saved place; slides it off the left edge.
-    void moveToSavedPlace();
-    void hideAtEdge();
-    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
-    bool isHiddenAtEdge() const;
     // The user asked for the bar (its taskbar entry, a second start): it comes back from the
     // edge or from being minimised, raised, with the keyboard focus on button 1.
     void recall();

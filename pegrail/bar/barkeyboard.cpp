@@ -4,6 +4,7 @@
 #include "application.h"
 #include "barbutton.h"
 #include "barplacement.h"
+#include "edgehider.h"
 #include "iconbutton.h"
 #include "imagecontrol.h"
 
@@ -137,7 +138,7 @@ bool BarKeyboard::hideStripKey(QKeyEvent* event)
     case Qt::Key_Space:
         if (modifiersOf(event) != Qt::NoModifier || event->isAutoRepeat())
             return false;
-        runGuarded([this] { placement_->hideByStrip(); });
+        runGuarded([this] { placement_->hider().hideAtEdge(); });
         return true;
     default:
         return focusKey(controls_.hideStrip, event);

@@ -225,7 +225,7 @@ void TestKeyboard::insertPutsAFileOnTheFocusedButton()
 
     // Cancelled, nothing changes.
     f.bar->recall();
-    QTRY_VERIFY(!f.bar->isHiddenAtEdge());
+    QTRY_VERIFY(!isHidden(*f.bar));
     for (int i = 0; i < 2; ++i)
         f.key(Qt::Key_Right);
     const QByteArray before = f.temp.content();
@@ -428,7 +428,7 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
 {
     KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
     f.key(Qt::Key_End);
-    f.bar->hideAtEdge();
+    hideByStrip(*f.bar);
     QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
     f.bar->recall();
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));

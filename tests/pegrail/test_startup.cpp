@@ -70,7 +70,7 @@ void TestStartup::firstStartSeedsAndPlaces()
     TempSettings temp;
     DialogDriver driver;
     Bar bar(temp.settingsPath(), temp.programPath());
-    QCOMPARE(bar.settingsPath(), temp.settingsPath());
+    // Seeded at the path the bar was given.
     QCOMPARE(temp.content(), fixture());
     QCOMPARE(bar.pos(), QPoint(140, 250));
     bar.showBar();
@@ -240,7 +240,7 @@ void TestStartup::closingAHiddenBarLeavesPosAlone()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     const QByteArray before = temp.content();
-    bar.hideAtEdge();
+    hideByStrip(bar);
     QTRY_COMPARE(bar.x(), -287);
     bar.close();
     QCOMPARE(temp.content(), before);
@@ -352,9 +352,9 @@ void TestStartup::placeOnNoScreenStartsCentred()
                                              .arg(top)});
     // The place that shows the bar is the one saved, so coming back from hiding finds it.
     const QPoint centred = bar.pos();
-    bar.hideAtEdge();
-    bar.moveToSavedPlace();
-    QCOMPARE(bar.pos(), centred);
+    hideByStrip(bar);
+    touchStrip(bar);
+    QTRY_COMPARE(bar.pos(), centred);
     QCOMPARE(driver.seen().size(), 1);
 }
 

@@ -56,6 +56,25 @@ QWidget* control(const Bar& bar, const QString& name)
     return bar.findChild<QWidget*>(name);
 }
 
+bool isHidden(const Bar& bar)
+{
+    return bar.windowFlags().testFlag(Qt::X11BypassWindowManagerHint) || bar.x() <= 1;
+}
+
+void hideByStrip(Bar& bar)
+{
+    QTest::mouseClick(control(bar, QStringLiteral("Image13")), Qt::LeftButton, {}, QPoint(1, 10));
+}
+
+void touchStrip(Bar& bar)
+{
+    // The bar passes to the edge from the event loop: the touch reaches the window there.
+    QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
+    // A move to where the pointer already is would not be delivered: vary the point.
+    static int touches = 0;
+    QTest::mouseMove(control(bar, QStringLiteral("Image13")), QPoint(1, 3 + touches++ % 20));
+}
+
 void runMenuCommand(Bar& bar, int b, const char* action)
 {
     QWidget* image = control(bar, QStringLiteral("Image%1").arg(b));

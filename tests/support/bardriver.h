@@ -27,6 +27,14 @@ void dragAndDrop(Bar& bar, const QStringList& files, const QList<QPoint>& points
 
 QWidget* control(const Bar& bar, const QString& name);
 
+// Whether the bar counts as hidden: standing at the edge outside the window manager's care, or
+// anywhere its Left is 1 or less.
+bool isHidden(const Bar& bar);
+// Clicks the hide strip.
+void hideByStrip(Bar& bar);
+// Once the bar stands hidden at the edge, moves the pointer over its strip there.
+void touchStrip(Bar& bar);
+
 // Opens the context menu on button b as a right click does, closes it again, then runs the
 // menu command of that object name ("DeletePrograms1", "Help1", ...).
 void runMenuCommand(Bar& bar, int b, const char* action);
