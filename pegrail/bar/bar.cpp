@@ -284,11 +284,6 @@ int Bar::hoverFlag(int b) const
     return drop_->hoverFlag(b);
 }
 
-QMenu* Bar::popupMenu() const
-{
-    return menu_->menu();
-}
-
 void Bar::closeEvent(QCloseEvent* event)
 {
     runGuarded([this] {

@@ -22,7 +22,6 @@ class IconButton;
 class ImageControl;
 class ProgramList;
 class QFrame;
-class QMenu;
 class SettingsModel;
 struct MenuLine;
 
@@ -47,8 +46,6 @@ public:
     void recall();
 
     int hoverFlag(int b) const;
-    QMenu* popupMenu() const;
-    BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +64,7 @@ private:
     // of the hide strip, the buttons' names for screen readers.
     void completeAfterFirstPaint();
 
+    BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
     // The button under a point of the bar, 1 to 10, or 0.
     int buttonAt(QPoint position) const;
     void launch(int b);

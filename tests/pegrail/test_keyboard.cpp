@@ -168,7 +168,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
     f.key(key);
     QCOMPARE(f.bar->x(), BarNumbers::HiddenLeft);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    QVERIFY(!f.bar->popupMenu()->isVisible());
+    QVERIFY(!menuShown(*f.bar));
     QVERIFY(f.driver.seen().isEmpty());
 }
 
@@ -218,7 +218,7 @@ void TestKeyboard::insertPutsAFileOnTheFocusedButton()
     QCOMPARE(folder, QDir::homePath());
     QCOMPARE(Profile::read(f.temp.settingsPath(), "BUTTON_3", "1", Profile::Whole), program);
     QCOMPARE(hint(*f.bar, 3), QFile::decodeName(program));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.bar->button(3))->text(QAccessible::Name), QStringLiteral("added"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(BarDriver::button(*f.bar, 3))->text(QAccessible::Name), QStringLiteral("added"));
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(Qt::Key_Return);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("added")});
@@ -251,7 +251,7 @@ void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton()
         f.key(Qt::Key_Right);
 
     f.key(key, modifiers);
-    QMenu* menu = f.bar->popupMenu();
+    QMenu* menu = BarDriver::menu(*f.bar);
     QVERIFY(menu->isVisible());
     // Below the button, with its first command ready for the keyboard.
     const QWidget* panel = control(*f.bar, QStringLiteral("Panel4"));
@@ -289,7 +289,7 @@ void TestKeyboard::programListByKeyboard()
     // "Delete Programs", the menu's first command: the list takes the keyboard on its first
     // line; Escape closes it and the button has the focus again.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     auto* list = f.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     QVERIFY(list && list->isVisible());
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
@@ -302,7 +302,7 @@ void TestKeyboard::programListByKeyboard()
 
     // Again: down to position 2, Return asks, Yes deletes it.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Down);
     f.key(Qt::Key_Down);
@@ -320,7 +320,7 @@ void TestKeyboard::programListByKeyboard()
 
     // Return on the first line closes the list without deleting.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Return);
     QVERIFY(!list->isVisible());
@@ -364,7 +364,7 @@ void TestKeyboard::returnActsAtOnceOnButtonOne()
         QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("first")});
         return;
     }
-    QMenu* menu = f.bar->popupMenu();
+    QMenu* menu = BarDriver::menu(*f.bar);
     QVERIFY(menu->isVisible());
     const QWidget* panel = control(*f.bar, QStringLiteral("Panel1"));
     QCOMPARE(menu->pos(), panel->mapToGlobal(QPoint(0, panel->height())));

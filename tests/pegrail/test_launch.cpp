@@ -209,7 +209,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
             continue;
         }
         QCOMPARE(bar.pos(), QPoint(30, 20));
-        bar.popupMenu()->close();
+        menu(bar)->close();
     }
     // Files open one after the other on one thread, each start returning once its program
     // runs. When a file opened now has logged, every start that the clicks asked for has run;

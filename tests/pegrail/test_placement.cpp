@@ -91,7 +91,7 @@ void TestPlacement::dragByPositionIcon()
     QTest::mouseRelease(icon, button, {}, QPoint(4, 4));
     QCOMPARE(pos(temp, "Top"), QByteArray("255"));
     QCOMPARE(pos(temp, "Left"), QByteArray("150"));
-    QVERIFY(!bar.popupMenu()->isVisible());
+    QVERIFY(!menuShown(bar));
 }
 
 void TestPlacement::hideAndReturn()
@@ -217,7 +217,7 @@ void TestPlacement::stayOnTopCommands()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const auto run = [&](const char* name) { bar.popupMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    const auto run = [&](const char* name) { runMenuCommand(bar, 1, name); };
     run("AlwaysonTop1");
     QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(bar.isVisible());

@@ -103,7 +103,9 @@ void TestStartup::layoutOfTheBar()
     QCOMPARE(control(bar, "Panel12")->geometry(), QRect(0, 0, 290, 27));
 
     QStringList captions;
-    for (QAction* action : bar.popupMenu()->actions())
+    QMenu* shown = openMenu(bar, 1);
+    shown->hide();
+    for (QAction* action : shown->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(captions, (QStringList{"Delete Programs", "-", "Always on Top", "Show Normal", "-", "Edit", "Sleep", "-",
                                     "About", "Help", "-", "Properties...", "-", "Exit"}));
