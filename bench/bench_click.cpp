@@ -27,6 +27,7 @@ void clickFullButton(benchmark::State& state)
     Bar bar(dir.filePath(QStringLiteral("pegrail.INI")), program);
     bar.showBar();
     QWidget* button = bar.findChild<QWidget*>(QStringLiteral("Image1"));
+    QWidget* strip = bar.findChild<QWidget*>(QStringLiteral("Image13"));
     const QPointF centre(8, 8);
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton,
@@ -36,7 +37,11 @@ void clickFullButton(benchmark::State& state)
         QApplication::sendEvent(button, &press);
         QApplication::sendEvent(button, &release);
         state.PauseTiming();
-        bar.moveToSavedPlace();
+        // The bar passes to the edge; a touch of its strip brings it back for the next click.
+        QCoreApplication::processEvents();
+        QMouseEvent touch(QEvent::MouseMove, QPointF(1, 5), strip->mapToGlobal(QPointF(1, 5)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &touch);
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

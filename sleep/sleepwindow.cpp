@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "art/sleepart.h"
+#include "edgehider.h"
 #include "imagecontrol.h"
 #include "launchtimer.h"
 #include "programchooser.h"
@@ -121,7 +122,7 @@ SleepWindow::SleepWindow(QWidget* parent)
     setFont(font);
     createControls();
     chooser_ = new ProgramChooser(this);
-    createPlacement();
+    createHider();
 
     delayTimer_ = new LaunchTimer(this);
     delayTimer_->setObjectName(QStringLiteral("Timer1"));
@@ -203,9 +204,9 @@ void SleepWindow::createControls()
     hideStrip_->setToolTip(tr("Click to Hide"));
     hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
-    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hider_->hideAtEdge(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this,
-            [this](QPoint, QPoint global) { runGuarded([this, global] { touchHideStrip(global); }); });
+            [this](QPoint, QPoint global) { runGuarded([this, global] { hider_->touchSliver(global); }); });
 }
 
 void SleepWindow::showCentred()

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edgeplacement.h"
-
-#include <QPoint>
 #include <QWidget>
 
 #include <limits>
-#include <optional>
 
+class EdgeHider;
 class ImageControl;
 class LaunchTimer;
 class ProgramChooser;
@@ -43,15 +40,9 @@ public:
     // Shows the window centred on the desktop.
     void showCentred();
 
-    // The window counts as hidden at its monitor's edge, and whenever its Left is 1 or less.
-    bool isAtEdge() const { return placement_->countsAsHidden(); }
-    // The place the window had before it was last hidden, if it ever was.
-    std::optional<QPoint> savedPosition() const { return savedPosition_; }
-
     // The file chosen with "Select...", empty until the first choice.
     const QString& selectedFile() const { return selectedFile_; }
-    // For tests: choose the file without the dialog, and shorten a minute.
-    void setSelectedFile(const QString& file) { selectedFile_ = file; }
+    // For tests: shorten a minute.
     void setMinuteLength(int milliseconds) { minuteLength_ = milliseconds; }
     LaunchTimer* delayTimer() const { return delayTimer_; }
 
@@ -70,16 +61,11 @@ private:
     void openHomePage();
 
     // Hiding at the left screen edge and coming back (sleepwindow_placement.cpp).
-    void hideByStrip();
-    void touchHideStrip(QPoint globalPosition);
-    void comeBack(EdgePlacement::Focus focus);
-    void createPlacement();
-    void hideAtEdge();
+    void createHider();
 
     QString selectedFile_;
-    std::optional<QPoint> savedPosition_;
-    // Where the window stands: in the window manager's care, or hidden at the edge outside it.
-    EdgePlacement* placement_ = nullptr;
+    // Hides the window at the edge and brings it back to where it stood.
+    EdgeHider* hider_ = nullptr;
     int minuteLength_ = MinuteLength;
     QLineEdit* minutesEdit_ = nullptr;
     QLineEdit* parametersEdit_ = nullptr;

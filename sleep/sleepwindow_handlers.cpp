@@ -2,6 +2,7 @@
 // The handlers of the window's buttons, the banner and the delay timer.
 #include "sleepwindow.h"
 
+#include "edgehider.h"
 #include "integertext.h"
 #include "launchtimer.h"
 #include "messages.h"
@@ -42,7 +43,7 @@ void SleepWindow::putToSleep()
     }
     delayTimer_->setInterval(minutes * minuteLength_);
     delayTimer_->setEnabled(true);
-    hideAtEdge();
+    hider_->hideAtEdge();
 }
 
 void SleepWindow::launchSleepingProgram()

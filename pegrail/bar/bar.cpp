@@ -13,6 +13,7 @@
 #include "barpreferences.h"
 #include "buttondrop.h"
 #include "buttonstore.h"
+#include "edgehider.h"
 #include "colorcommands.h"
 #include "filenames.h"
 #include "firstpaint.h"
@@ -143,9 +144,9 @@ void Bar::wireParts()
     connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
     connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
 
-    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hideByStrip(); }); });
+    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hider().hideAtEdge(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
-        runGuarded([this, global] { placement_->touchHideStrip(global); });
+        runGuarded([this, global] { placement_->hider().touchSliver(global); });
         if (hintOf(hideStrip_).isEmpty())
             setHint(hideStrip_, tr("Click to Hide"));
     });
@@ -190,7 +191,7 @@ std::vector<KeyLine> Bar::keyLines()
         {"MoveBarFarRight", {positionIcon_}, {Qt::SHIFT | Qt::Key_Right}, Repeats, move(10, 0)},
         {"MoveBarFarUp", {positionIcon_}, {Qt::SHIFT | Qt::Key_Up}, Repeats, move(0, -10)},
         {"MoveBarFarDown", {positionIcon_}, {Qt::SHIFT | Qt::Key_Down}, Repeats, move(0, 10)},
-        {"HideBar", {hideStrip_}, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, Once, [this](int) { placement_->hideByStrip(); }},
+        {"HideBar", {hideStrip_}, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, Once, [this](int) { placement_->hider().hideAtEdge(); }},
     };
 }
 
@@ -232,11 +233,6 @@ std::vector<MenuLine> Bar::menuLines()
         MenuLine::separator("N3"),
         MenuLine::command("Exit1", QT_TRANSLATE_NOOP("BarMenu", "Exit"), OnBar, [this](int) { close(); }),
     };
-}
-
-QString Bar::settingsPath() const
-{
-    return settings_->path();
 }
 
 void Bar::restoreFromSettings()
@@ -289,12 +285,12 @@ void Bar::launch(int b)
     for (const QString& value : ButtonStore(*settings_, b).programsToOpen())
         programs.append({value, QString(), folderOf(value)});
     openFilesInOrder(programs);
-    placement_->hideAtEdge();
+    placement_->hider().hideAtEdge();
 }
 
 void Bar::recall()
 {
-    runGuarded([this] { placement_->recall(); });
+    runGuarded([this] { placement_->hider().recall(); });
     button(1)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
@@ -315,26 +311,6 @@ void Bar::showBar()
     for (QWidget* control : std::as_const(controls))
         control->show();
     button(1)->setFocus(Qt::OtherFocusReason);
-}
-
-void Bar::moveToSavedPlace()
-{
-    placement_->moveToSavedPlace();
-}
-
-void Bar::hideAtEdge()
-{
-    placement_->hideAtEdge();
-}
-
-bool Bar::isHiddenAtEdge() const
-{
-    return placement_->isHiddenAtEdge();
-}
-
-QMenu* Bar::popupMenu() const
-{
-    return menu_->menu();
 }
 
 void Bar::closeEvent(QCloseEvent* event)

@@ -22,7 +22,6 @@ class IconButton;
 class ImageControl;
 class ProgramList;
 class QFrame;
-class QMenu;
 class SettingsModel;
 struct KeyLine;
 struct MenuLine;
@@ -40,22 +39,13 @@ public:
     Bar(const QString& settingsPath, const QString& programPath, QWidget* parent = nullptr);
     ~Bar() override;
 
-    QString settingsPath() const;
-
     // Shows the bar where the settings put it, or centred on the desktop when they name no place.
     void showBar();
 
-    // Moves the bar to the saved place; slides it off the left edge.
-    void moveToSavedPlace();
-    void hideAtEdge();
-    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
-    bool isHiddenAtEdge() const;
     // The user asked for the bar (its taskbar entry, a second start): it comes back from the
     // edge or from being minimised, raised, with the keyboard focus on button 1.
     void recall();
 
-    QMenu* popupMenu() const;
-    BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +65,7 @@ private:
     // of the hide strip, the buttons' names for screen readers.
     void completeAfterFirstPaint();
 
+    BarButton* button(int b) const { return buttons_[size_t(b - 1)]; }
     // The button under a point of the bar, 1 to 10, or 0.
     int buttonAt(QPoint position) const;
     void launch(int b);

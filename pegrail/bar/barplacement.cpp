@@ -5,27 +5,26 @@
 
 #include "application.h"
 #include "settingsmodel.h"
-#include "edgeplacement.h"
+#include "edgehider.h"
 #include "messages.h"
 #include "screenplace.h"
-#include "x11desktop.h"
 
 #include <QWidget>
 #include <QEvent>
 #include <QWindow>
 
-#include <stdexcept>
-#include <vector>
+#include <utility>
 
 BarPlacement::BarPlacement(QWidget* bar, SettingsModel& model, std::function<void()> destroyNativeWindow)
     : QObject(bar)
     , bar_(bar)
     , preferences_(model)
-    , edge_(new EdgePlacement(bar, std::move(destroyNativeWindow)))
+    , hider_(new EdgeHider(bar, BarNumbers::HiddenLeft, std::move(destroyNativeWindow)))
 {
     bar_->move(BarNumbers::DesignPlace);
-    connect(edge_, &EdgePlacement::recallRequested, this, &BarPlacement::recallRequested);
-    connect(edge_, &EdgePlacement::shownInCare, this, &BarPlacement::confirmShownPlace);
+    hider_->setReturnPlace([this] { return placeToReturnTo(); });
+    connect(hider_, &EdgeHider::recallRequested, this, &BarPlacement::recallRequested);
+    connect(hider_, &EdgeHider::cameBack, this, &BarPlacement::whenBack);
     compositorDragSettled_.setSingleShot(true);
     compositorDragSettled_.setInterval(400);
     connect(&compositorDragSettled_, &QTimer::timeout, this, [this] { runGuarded([this] { finishDrag(); }); });
@@ -34,7 +33,7 @@ BarPlacement::BarPlacement(QWidget* bar, SettingsModel& model, std::function<voi
 
 void BarPlacement::restoreSavedPlace()
 {
-    applySavedPlace(false);
+    moveToSavedPlace();
     runGuarded([this] { centreWhenOnNoScreen(); });
 }
 
@@ -50,7 +49,7 @@ void BarPlacement::centreWhenOnNoScreen()
                              "starts in the middle of the screen.")
                               .arg(saved.x())
                               .arg(saved.y()));
-    savePlace();
+    preferences_.savePlace(bar_->pos());
 }
 
 void BarPlacement::showBar()
@@ -93,7 +92,7 @@ bool BarPlacement::eventFilter(QObject* watched, QEvent* event)
 void BarPlacement::keepShownPlace()
 {
     // Where the compositor places the bar, only the user's drags save a place.
-    if (edge_->atEdge() || !bar_->isVisible() || compositorPlacesWindows())
+    if (hider_->atEdge() || !bar_->isVisible() || compositorPlacesWindows())
         return;
     SavedPlace saved;
     try {
@@ -105,22 +104,15 @@ void BarPlacement::keepShownPlace()
     if (!saved.left.value || !saved.top.value)
         return;
     if (QPoint(*saved.left.value, *saved.top.value) != bar_->pos())
-        savePlace();
+        preferences_.savePlace(bar_->pos());
 }
 
-void BarPlacement::moveBarTo(QPoint topLeft)
+BarPlacement::PlaceReading BarPlacement::readSavedPlace(bool returning)
 {
-    edge_->moveTo(topLeft);
-}
-
-void BarPlacement::applySavedPlace(bool returning, EdgePlacement::Focus focus)
-{
-    // Each coordinate stands alone. A bad one is reported once a run; when the bar comes back
-    // from hiding, a missing or bad one is the centred coordinate, so the bar always returns.
+    // Each coordinate stands alone. A bad one is reported once a run.
     const QPoint centre = centredOnDesktop(bar_->size());
     const SavedPlace saved = preferences_.savedPlace();
-    QPoint place = edge_->target();
-    QStringList problems;
+    PlaceReading reading{hider_->place(), {}};
     const auto apply = [&](const SavedCoordinate& coordinate, int& target, int centred) {
         if (coordinate.saved)
             designedPlacement_ = true;
@@ -132,80 +124,57 @@ void BarPlacement::applySavedPlace(bool returning, EdgePlacement::Focus focus)
             target = centred;
         if (!coordinate.problem.isEmpty() && !placeErrorShown_) {
             placeErrorShown_ = true;
-            problems.append(coordinate.problem);
+            reading.problems.append(coordinate.problem);
         }
     };
-    apply(saved.top, place.ry(), centre.y());
-    apply(saved.left, place.rx(), centre.x());
-    // The bar moves before any error box shows, so that a returning bar is back at once.
-    edge_->moveTo(place, returning ? false : edge_->atEdge(), focus);
-    for (const QString& problem : problems)
-        runGuarded([&] { throw std::runtime_error(problem.toStdString()); });
+    apply(saved.top, reading.place.ry(), centre.y());
+    apply(saved.left, reading.place.rx(), centre.x());
+    return reading;
 }
 
 void BarPlacement::moveToSavedPlace()
 {
-    applySavedPlace(false);
+    const PlaceReading reading = readSavedPlace(false);
+    hider_->moveTo(reading.place);
+    for (const QString& problem : reading.problems)
+        Messages::showError(problem);
 }
 
-void BarPlacement::savePlace()
+std::optional<QPoint> BarPlacement::placeToReturnTo()
 {
-    preferences_.savePlace(bar_->pos());
+    PlaceReading reading = readSavedPlace(true);
+    // Said once the bar is back (cameBack), so that it is back at once, and its native window
+    // is not replaced under the error box.
+    problemsOnReturn_ += std::move(reading.problems);
+    return reading.place;
+}
+
+void BarPlacement::whenBack()
+{
+    confirmShownPlace();
+    const QStringList problems = std::exchange(problemsOnReturn_, {});
+    for (const QString& problem : problems)
+        Messages::showError(problem);
 }
 
 void BarPlacement::savePlaceOnClose()
 {
-    if (isHiddenAtEdge()) {
+    if (hider_->isHidden()) {
         moveToSavedPlace();
         return;
     }
     // Where the compositor places the bar itself, where it stands is none of the user's choice:
     // only the user's drags save a place there.
     if (!compositorPlacesWindows())
-        savePlace();
-}
-
-bool BarPlacement::isHiddenAtEdge() const
-{
-    return edge_->countsAsHidden();
-}
-
-void BarPlacement::hideAtEdge()
-{
-    designedPlacement_ = true;
-    hideByStrip();
-}
-
-void BarPlacement::hideByStrip()
-{
-    edge_->moveTo(QPoint(edge_->edgeLeft(BarNumbers::HiddenLeft), edge_->target().y()), true);
-}
-
-void BarPlacement::touchHideStrip(QPoint globalPosition)
-{
-    if (isHiddenAtEdge() && edge_->pointerCame(globalPosition))
-        applySavedPlace(true, EdgePlacement::Focus::Keep);
-}
-
-void BarPlacement::recall()
-{
-    if (isHiddenAtEdge()) {
-        applySavedPlace(true, EdgePlacement::Focus::Take);
-        return;
-    }
-    if (bar_->isMinimized())
-        bar_->showNormal();
-    bar_->raise();
-    bar_->activateWindow();
-    activateAsPager(bar_->windowHandle());
+        preferences_.savePlace(bar_->pos());
 }
 
 void BarPlacement::nudge(QPoint delta)
 {
-    if (isHiddenAtEdge() || dragging_)
+    if (hider_->isHidden() || dragging_)
         return;
-    moveBarTo(edge_->target() + delta);
-    savePlace();
+    hider_->moveTo(hider_->place() + delta);
+    preferences_.savePlace(bar_->pos());
 }
 
 void BarPlacement::startDrag(QPoint globalPosition)
@@ -221,7 +190,7 @@ void BarPlacement::dragTo(QPoint globalPosition)
 {
     // The point of the icon that was pressed stays under the pointer.
     if (dragging_ && !compositorDrag_)
-        moveBarTo(globalPosition - pressOffset_);
+        hider_->moveTo(globalPosition - pressOffset_);
 }
 
 void BarPlacement::endDrag(QPoint globalPosition)
@@ -231,7 +200,7 @@ void BarPlacement::endDrag(QPoint globalPosition)
     // nothing, and there the bar stands with the pressed point under the pointer, which Qt
     // learns here.
     if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
-        moveBarTo(globalPosition - pressOffset_);
+        hider_->moveTo(globalPosition - pressOffset_);
     finishDrag();
 }
 
@@ -240,7 +209,7 @@ void BarPlacement::finishDrag()
     compositorDragSettled_.stop();
     dragging_ = false;
     compositorDrag_ = false;
-    savePlace();
+    preferences_.savePlace(bar_->pos());
 }
 
 void BarPlacement::setStayOnTop(bool onTop)

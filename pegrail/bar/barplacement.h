@@ -2,24 +2,25 @@
 #pragma once
 
 #include "barpreferences.h"
-#include "edgeplacement.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
+class EdgeHider;
 class QWidget;
 class SettingsModel;
 
-// Where the bar stands: at its saved place or centred, dragged by its position icon, hidden at
-// the left screen edge and back, above other windows or not. The saved place changes only at
-// the end of a drag and when a shown bar closes.
+// Where the bar stands: at its saved place or centred, dragged by its position icon, above
+// other windows or not. The saved place changes only at the end of a drag and when a shown bar
+// closes.
 //
-// Window managers keep the windows they manage on the screen, so a hidden bar stands outside
-// their care: EdgePlacement gives it a fresh native window that bypasses the window manager at
-// Left -287 from the left edge of its monitor, and a fresh managed one again when it comes back.
+// Its EdgeHider hides it at Left -287 from the left edge of its monitor (after a launch, from
+// the hide strip) and brings it back to the saved place, read as it comes back.
 class BarPlacement : public QObject {
     Q_OBJECT
 public:
@@ -36,24 +37,13 @@ public:
     void dragTo(QPoint globalPosition);
     void endDrag(QPoint globalPosition);
 
-    // Slides the bar off the left edge after a launch; the saved place stays.
-    void hideAtEdge();
-    // The same from the hide strip.
-    void hideByStrip();
-    // The pointer moved over the hide strip, to globalPosition: a hidden bar comes back to its
-    // saved place. A touch is not a click: the keyboard focus stays where it was.
-    void touchHideStrip(QPoint globalPosition);
-    // The user asked for the bar (its taskbar entry, a second start): a hidden or minimised bar
-    // comes back to its place, raised and with the keyboard focus.
-    void recall();
+    // Hides the bar at the edge (a launch, the hide strip, its key) and brings it back (a touch
+    // of the strip, its taskbar entry, a second start); the saved place stays as it was.
+    EdgeHider& hider() const { return *hider_; }
     // The arrow keys on the position icon: the bar moves by delta, and the place is saved as
     // at the end of a drag.
     void nudge(QPoint delta);
-    // A bar hidden at its monitor's edge; any bar whose left edge is at 1 or less counts too.
-    bool isHiddenAtEdge() const;
 
-    void moveToSavedPlace();
-    void savePlace();
     // At close: a shown bar saves its place, a hidden one goes back to its saved place.
     void savePlaceOnClose();
 
@@ -68,24 +58,36 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Moves the bar to its saved place; returning from the edge, a missing or bad coordinate
-    // is the centred one and the bar is in the window manager's care again.
-    void applySavedPlace(bool returning, EdgePlacement::Focus focus = EdgePlacement::Focus::Keep);
+    struct PlaceReading {
+        QPoint place;
+        // Why a coordinate is no number, said once a run.
+        QStringList problems;
+    };
+    // The saved place over the one the bar has: each coordinate that is saved and a number; for
+    // a bar coming back from the edge, a missing or bad one is the centred one, so that it
+    // always comes back.
+    PlaceReading readSavedPlace(bool returning);
+    // Moves the bar to its saved place, at the edge or not as it stands.
+    void moveToSavedPlace();
+    std::optional<QPoint> placeToReturnTo();
+    // The bar came back from hiding: the place it shows at counts, and the problems of the
+    // saved place it came back to are said.
+    void whenBack();
     // Once the bar shows in the window manager's care, the place it shows at is the saved one:
     // where the window manager refused the saved place, the place the bar stands at is saved.
     void confirmShownPlace();
     void keepShownPlace();
     void centreWhenOnNoScreen();
-    void moveBarTo(QPoint topLeft);
     // The compositor's drag is over: the place is saved.
     void finishDrag();
 
     QWidget* bar_;
     const BarPreferences preferences_;
-    EdgePlacement* edge_;
+    EdgeHider* hider_;
     // The bar keeps its own place once a saved place was applied or it was hidden.
     bool designedPlacement_ = false;
     bool placeErrorShown_ = false;
+    QStringList problemsOnReturn_;
     // Dragging by the position icon: the bar's place and the pointer's offset from its corner
     // at the press.
     bool dragging_ = false;

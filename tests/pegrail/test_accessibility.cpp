@@ -92,8 +92,8 @@ void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     accessible(bar, QStringLiteral("Image8"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    QTRY_VERIFY(bar.popupMenu()->isVisible());
-    bar.popupMenu()->hide();
+    QTRY_VERIFY(menuShown(bar));
+    menu(bar)->hide();
     driver.press(QMessageBox::No);
     bar.findChild<QAction*>(QStringLiteral("DeleteGroupIcon1"))->trigger();
     QCOMPARE(driver.texts(), QStringList{"Are you sure you want to Delete the Group Icon for Button 8?"});

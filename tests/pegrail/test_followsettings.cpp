@@ -111,7 +111,7 @@ QString redPicture(const TempSettings& temp)
 
 QColor faceCentre(const Bar& bar, int b)
 {
-    return bar.button(b)->grab().toImage().pixelColor(8, 8);
+    return BarDriver::button(bar, b)->grab().toImage().pixelColor(8, 8);
 }
 
 struct Shown {
@@ -166,27 +166,27 @@ void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
     Shown t("[BUTTON_2]\n1=\n[POS]\nTop=20\nLeft=30\n");
     const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
     const QString red = redPicture(t.temp);
-    QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 2)), DefaultHint);
 
     const QByteArray edited = "[BUTTON_2]\n1=" + QFile::encodeName(program) + "\n[POS]\nTop=20\nLeft=30\n[ICON]\n3="
         + QFile::encodeName(red) + "\n[HINT]\n3=Red tools\n[COLOR]\nButtons=clNavy\nTable=clYellow\n"
         + "[SINGLE_COLOR]\n4=clLime\n[FORM_STYLE]\nStayOnTop=YES\n";
     saveAsEditor(t.temp.settingsPath(), edited);
 
-    QTRY_COMPARE(hintOf(t.bar->button(2)), program);
-    QCOMPARE(hintOf(t.bar->button(3)), QStringLiteral("Red tools"));
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 2)), program);
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 3)), QStringLiteral("Red tools"));
     QCOMPARE(faceCentre(*t.bar, 3), QColor(Qt::red));
-    QCOMPARE(t.bar->button(1)->color(), QColor(0, 0, 128));
-    QCOMPARE(t.bar->button(4)->color(), QColor(0, 255, 0));
+    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QColor(0, 0, 128));
+    QCOMPARE(BarDriver::button(*t.bar, 4)->color(), QColor(0, 255, 0));
     QCOMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::yellow));
     QVERIFY(t.bar->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(t.bar->isVisible());
 
     // Taken away again: the defaults come back.
     saveAsEditor(t.temp.settingsPath(), "[POS]\nTop=20\nLeft=30\n");
-    QTRY_COMPARE(hintOf(t.bar->button(3)), DefaultHint);
-    QCOMPARE(hintOf(t.bar->button(2)), DefaultHint);
-    QCOMPARE(t.bar->button(1)->color(), QApplication::palette().color(QPalette::Button));
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 3)), DefaultHint);
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 2)), DefaultHint);
+    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QApplication::palette().color(QPalette::Button));
     QCOMPARE(t.bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
     QVERIFY(!(t.bar->windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(t.temp.content(), QByteArray("[POS]\nTop=20\nLeft=30\n"));
@@ -210,22 +210,22 @@ void TestFollowSettings::twoChangesInARowAreSeen()
     QFETCH(Saving, saving);
     ShownInItsFolder t("[POS]\nTop=20\nLeft=30\n[BUTTON_8]\n1=/opt/before\n");
     const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
-    QCOMPARE(hintOf(t.bar->button(8)), QStringLiteral("/opt/before"));
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 8)), QStringLiteral("/opt/before"));
     // The folder goes, and the bar sees the file gone; then it comes back, and the bar sees that.
     const QByteArray anew = "[POS]\nTop=20\nLeft=30\n[BUTTON_8]\n1=/opt/anew\n";
     takeAway(fate, t.folder);
     if (fate != FolderFate::Kept)
-        QTRY_COMPARE(hintOf(t.bar->button(8)), DefaultHint);
+        QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 8)), DefaultHint);
     putBack(fate, t.folder, anew);
     const QString back = fate == FolderFate::DeletedAndMadeAnew ? QStringLiteral("/opt/anew") : QStringLiteral("/opt/before");
-    QTRY_COMPARE(hintOf(t.bar->button(8)), back);
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 8)), back);
 
     // Twice, in the same file: the second change is seen as well as the first.
     save(saving, t.settingsPath, "[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=" + QFile::encodeName(program) + "\n");
-    QTRY_COMPARE(hintOf(t.bar->button(9)), program);
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 9)), program);
     save(saving, t.settingsPath, "[POS]\nTop=20\nLeft=30\n[BUTTON_9]\n1=\n[COLOR]\nButtons=clRed\n");
-    QTRY_COMPARE(hintOf(t.bar->button(9)), DefaultHint);
-    QTRY_COMPARE(t.bar->button(9)->color(), QColor(Qt::red));
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 9)), DefaultHint);
+    QTRY_COMPARE(BarDriver::button(*t.bar, 9)->color(), QColor(Qt::red));
 
     // However often all that happens, the bar watches no more than it did.
     const int watches = inotifyWatches();
@@ -235,7 +235,7 @@ void TestFollowSettings::twoChangesInARowAreSeen()
         putBack(fate, t.folder, anew);
         save(saving, t.settingsPath, "[BUTTON_7]\n1=/opt/round-" + QByteArray::number(round) + "\n");
     }
-    QTRY_COMPARE(hintOf(t.bar->button(7)), QStringLiteral("/opt/round-20"));
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 7)), QStringLiteral("/opt/round-20"));
     QCOMPARE(inotifyWatches(), watches);
     QVERIFY(t.driver.seen().isEmpty());
 }
@@ -253,7 +253,7 @@ void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
     bar.showBar();
     saveAsEditor(elsewhere.settingsPath(), "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
                                 + "\n[HINT]\n6=Linked\n");
-    QTRY_COMPARE(hintOf(bar.button(6)), QStringLiteral("Linked"));
+    QTRY_COMPARE(hintOf(BarDriver::button(bar, 6)), QStringLiteral("Linked"));
     QVERIFY(QFileInfo(temp.settingsPath()).isSymLink());
 }
 
@@ -264,22 +264,22 @@ void TestFollowSettings::theBarsOwnLookStaysUntilTheFileSaysOtherwise()
     TempSettings pictures;
     const QString red = redPicture(pictures);
     Shown t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n");
-    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Tools"));
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Tools"));
     runMenuCommand(*t.bar, 5, "DeletePrograms1");
     t.driver.press(QMessageBox::Yes);
     auto* list = t.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     list->setCurrentRow(1);
     Q_EMIT list->itemClicked(list->item(1));
-    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
 
     Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clRed");
     QTRY_COMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::red));
-    QCOMPARE(hintOf(t.bar->button(5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
     QVERIFY(faceCentre(*t.bar, 5) != QColor(Qt::red));
 
     // A new group name is a change of the file: the group's face shows again.
     Profile::write(t.temp.settingsPath(), "HINT", "5", "Renamed");
-    QTRY_COMPARE(hintOf(t.bar->button(5)), QStringLiteral("Renamed"));
+    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Renamed"));
     QCOMPARE(faceCentre(*t.bar, 5), QColor(Qt::red));
 }
 
@@ -288,7 +288,7 @@ void TestFollowSettings::aBadValueIsReportedOnce()
     Shown t("[COLOR]\nButtons=clGreen\n");
     Profile::write(t.temp.settingsPath(), "COLOR", "Buttons", "pink");
     QTRY_COMPARE(t.driver.texts(), QStringList{QStringLiteral("'pink' is not a valid integer value.")});
-    QCOMPARE(t.bar->button(1)->color(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QApplication::palette().color(QPalette::Button));
 
     // Another change, the bad colour still there: said once only.
     Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clBlue");
@@ -299,7 +299,7 @@ void TestFollowSettings::aBadValueIsReportedOnce()
 void TestFollowSettings::screenReadersHearTheNewName()
 {
     Shown t("[BUTTON_1]\n1=\n");
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(t.bar->button(1));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(BarDriver::button(*t.bar, 1));
     QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("Button 1, empty"));
     // Another bar drops a program on button 1.
     Profile::write(t.temp.settingsPath(), "BUTTON_1", "1", "/usr/local/bin/editor");

@@ -171,7 +171,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
     f.key(key);
     QCOMPARE(f.bar->x(), BarNumbers::HiddenLeft);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    QVERIFY(!f.bar->popupMenu()->isVisible());
+    QVERIFY(!menuShown(*f.bar));
     QVERIFY(f.driver.seen().isEmpty());
 }
 
@@ -221,14 +221,14 @@ void TestKeyboard::insertPutsAFileOnTheFocusedButton()
     QCOMPARE(folder, QDir::homePath());
     QCOMPARE(Profile::read(f.temp.settingsPath(), "BUTTON_3", "1", Profile::Whole), program);
     QCOMPARE(hint(*f.bar, 3), QFile::decodeName(program));
-    QCOMPARE(QAccessible::queryAccessibleInterface(f.bar->button(3))->text(QAccessible::Name), QStringLiteral("added"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(BarDriver::button(*f.bar, 3))->text(QAccessible::Name), QStringLiteral("added"));
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(Qt::Key_Return);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("added")});
 
     // Cancelled, nothing changes.
     f.bar->recall();
-    QTRY_VERIFY(!f.bar->isHiddenAtEdge());
+    QTRY_VERIFY(!isHidden(*f.bar));
     for (int i = 0; i < 2; ++i)
         f.key(Qt::Key_Right);
     const QByteArray before = f.temp.content();
@@ -254,7 +254,7 @@ void TestKeyboard::menuKeyOpensTheMenuOfTheFocusedButton()
         f.key(Qt::Key_Right);
 
     f.key(key, modifiers);
-    QMenu* menu = f.bar->popupMenu();
+    QMenu* menu = BarDriver::menu(*f.bar);
     QVERIFY(menu->isVisible());
     // Below the button, with its first command ready for the keyboard.
     const QWidget* panel = control(*f.bar, QStringLiteral("Panel4"));
@@ -292,7 +292,7 @@ void TestKeyboard::programListByKeyboard()
     // "Delete Programs", the menu's first command: the list takes the keyboard on its first
     // line; Escape closes it and the button has the focus again.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     auto* list = f.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
     QVERIFY(list && list->isVisible());
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
@@ -305,7 +305,7 @@ void TestKeyboard::programListByKeyboard()
 
     // Again: down to position 2, Return asks, Yes deletes it.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Down);
     f.key(Qt::Key_Down);
@@ -323,7 +323,7 @@ void TestKeyboard::programListByKeyboard()
 
     // Return on the first line closes the list without deleting.
     f.key(Qt::Key_Menu);
-    QTest::keyClick(f.bar->popupMenu(), Qt::Key_Return);
+    QTest::keyClick(BarDriver::menu(*f.bar), Qt::Key_Return);
     QTRY_COMPARE(f.focused(), QStringLiteral("ListBox1"));
     f.key(Qt::Key_Return);
     QVERIFY(!list->isVisible());
@@ -367,7 +367,7 @@ void TestKeyboard::returnActsAtOnceOnButtonOne()
         QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("first")});
         return;
     }
-    QMenu* menu = f.bar->popupMenu();
+    QMenu* menu = BarDriver::menu(*f.bar);
     QVERIFY(menu->isVisible());
     const QWidget* panel = control(*f.bar, QStringLiteral("Panel1"));
     QCOMPARE(menu->pos(), panel->mapToGlobal(QPoint(0, panel->height())));
@@ -431,7 +431,7 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
 {
     KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
     f.key(Qt::Key_End);
-    f.bar->hideAtEdge();
+    hideByStrip(*f.bar);
     QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
     f.bar->recall();
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
@@ -455,11 +455,11 @@ void TestKeyboard::keysOfTheBarWaitWhileTheMenuOrAModalWindowIsUp()
     f.key(Qt::Key_Insert);
     QTRY_COMPARE(f.driver.seen().size(), 1);
     // A launch hides the bar at once.
-    QVERIFY(!f.bar->isHiddenAtEdge());
+    QVERIFY(!BarDriver::isHidden(*f.bar));
 
     // The menu is open on button 3: Insert goes to the menu, where it does nothing.
     f.key(Qt::Key_Menu);
-    QMenu* menu = f.bar->popupMenu();
+    QMenu* menu = BarDriver::menu(*f.bar);
     QVERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Insert);
     QVERIFY(menu->isVisible());
@@ -468,7 +468,7 @@ void TestKeyboard::keysOfTheBarWaitWhileTheMenuOrAModalWindowIsUp()
 
     // Once they have gone, the keys act again: one start, of this Return.
     f.key(Qt::Key_Return);
-    QVERIFY(f.bar->isHiddenAtEdge());
+    QVERIFY(BarDriver::isHidden(*f.bar));
     QTRY_VERIFY(!f.log.starts().isEmpty());
     QTRY_VERIFY(f.log.allLogged());
     QCOMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("first")});

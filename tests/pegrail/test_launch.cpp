@@ -203,13 +203,13 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QTest::mouseRelease(image, Qt::MouseButton(button));
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         if (button == Qt::LeftButton) {
-            QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
+            QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
             QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
-            QTRY_VERIFY(!bar.isHiddenAtEdge());
+            QTRY_VERIFY(!isHidden(bar));
             continue;
         }
         QCOMPARE(bar.pos(), QPoint(30, 20));
-        bar.popupMenu()->close();
+        menu(bar)->close();
     }
     // Files open one after the other on one thread, each start returning once its program
     // runs. When a file opened now has logged, every start that the clicks asked for has run;

@@ -49,15 +49,6 @@ QPoint centred(const Bar& bar)
     return desktop.topLeft() + QPoint((desktop.width() - bar.width()) / 2, (desktop.height() - bar.height()) / 2);
 }
 
-void touchStrip(Bar& bar)
-{
-    // The bar passes to the edge from the event loop: the touch reaches the window there.
-    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
-    // A move to where the pointer already is would not be delivered: vary the point.
-    static int touches = 0;
-    QTest::mouseMove(control(bar, "Image13"), QPoint(1, 3 + touches++ % 20));
-}
-
 } // namespace
 
 class TestPlacement : public QObject {
@@ -100,7 +91,7 @@ void TestPlacement::dragByPositionIcon()
     QTest::mouseRelease(icon, button, {}, QPoint(4, 4));
     QCOMPARE(pos(temp, "Top"), QByteArray("255"));
     QCOMPARE(pos(temp, "Left"), QByteArray("150"));
-    QVERIFY(!bar.popupMenu()->isVisible());
+    QVERIFY(!menuShown(bar));
 }
 
 void TestPlacement::hideAndReturn()
@@ -113,7 +104,7 @@ void TestPlacement::hideAndReturn()
     QVERIFY(hintOf(control(bar, "Image13")).isEmpty());
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
     QTRY_COMPARE(bar.pos(), QPoint(-287, 250));
-    QVERIFY(bar.isHiddenAtEdge());
+    QVERIFY(isHidden(bar));
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(140, 250));
@@ -131,7 +122,7 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
-    QTRY_VERIFY(bar.isHiddenAtEdge() && bar.x() == BarNumbers::HiddenLeft);
+    QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
     QWidget* strip = control(bar, "Image13");
     const auto enterAt = [strip](QPoint global) {
         const QPointF local = strip->mapFromGlobal(QPointF(global));
@@ -152,7 +143,8 @@ void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
     bar.showBar();
     bar.move(400, 90);
     const QByteArray before = temp.content();
-    bar.hideAtEdge();
+    // An empty button opens nothing, and the bar hides all the same.
+    QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(bar.pos(), QPoint(-287, 90));
     QCOMPARE(temp.content(), before);
     touchStrip(bar);
@@ -185,14 +177,14 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
     DialogDriver driver;
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
-    bar.hideAtEdge();
+    hideByStrip(bar);
     touchStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
 
     // A bad number: reported once a run, and the bar still comes back.
     Profile::write(temp.settingsPath(), "POS", "Left", "west");
     for (int round = 0; round < 3; ++round) {
-        bar.hideAtEdge();
+        hideByStrip(bar);
         touchStrip(bar);
         QTRY_COMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
     }
@@ -210,10 +202,12 @@ void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
     QTest::mouseMove(icon, QPoint(4 - 140, 4));
     QTest::mouseRelease(icon, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(pos(temp, "Left"), QByteArray("0"));
-    QVERIFY(bar.isHiddenAtEdge());
+    // Counted as hidden, the bar saves nothing as it closes, and goes back to its saved place.
+    Profile::write(temp.settingsPath(), "POS", "Left", "60");
     const QByteArray before = temp.content();
     bar.close();
     QCOMPARE(temp.content(), before);
+    QCOMPARE(bar.pos(), QPoint(60, 250));
 }
 
 void TestPlacement::stayOnTopCommands()
@@ -223,7 +217,7 @@ void TestPlacement::stayOnTopCommands()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const auto run = [&](const char* name) { bar.popupMenu()->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    const auto run = [&](const char* name) { runMenuCommand(bar, 1, name); };
     run("AlwaysonTop1");
     QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(bar.isVisible());
@@ -277,7 +271,7 @@ void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
     QCOMPARE(bar.windowHandle()->title(), QStringLiteral("pegrail"));
     QVERIFY(standIns(bar).isEmpty());
     for (int round = 0; round < 3; ++round) {
-        bar.hideAtEdge();
+        hideByStrip(bar);
         QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
         // Hidden, a minimised stand-in with the bar's title and icon keeps the entry.
         const QList<QWindow*> entries = standIns(bar);
@@ -300,7 +294,7 @@ void TestPlacement::closingTheEntryClosesTheBar()
     temp.setContent("[POS]\nTop=200\nLeft=300\n");
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
-    bar.hideAtEdge();
+    hideByStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
     const QByteArray before = temp.content();
     QWindow* entry = standIns(bar).value(0);

@@ -74,10 +74,10 @@ void TestReadings::eachEventReadsOnce()
     Bar& bar = *shown.bar;
     FileOpenings opened(shown.temp.settingsPath());
     if (event == QLatin1String("click")) {
-        QTest::mouseClick(bar.button(3), Qt::LeftButton);
+        QTest::mouseClick(button(bar, 3), Qt::LeftButton);
     } else if (event == QLatin1String("key")) {
-        bar.button(3)->setFocus();
-        QTest::keyClick(bar.button(3), Qt::Key_Return);
+        button(bar, 3)->setFocus();
+        QTest::keyClick(button(bar, 3), Qt::Key_Return);
     } else if (event == QLatin1String("drop")) {
         dragAndDrop(bar, {a}, {buttonCentre(bar, 2)});
         QCoreApplication::sendPostedEvents();
@@ -112,10 +112,10 @@ void TestReadings::aFileTooLargeIsRefusedAndLeftAlone()
         QCOMPARE(hint(bar, 1), QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 
         // Each event that needs the file says so, once, and does nothing with it.
-        QTest::mouseClick(bar.button(1), Qt::LeftButton);
+        QTest::mouseClick(button(bar, 1), Qt::LeftButton);
         QCOMPARE(driver.seen().size(), 2);
         QCOMPARE(driver.seen().last().text, said);
-        QVERIFY(!bar.isHiddenAtEdge());
+        QVERIFY(!isHidden(bar));
         runMenuCommand(bar, 1, "AlwaysonTop1");
         QCOMPARE(driver.seen().size(), 3);
         QVERIFY2(driver.seen().last().text.contains(QStringLiteral("190.73 MiB")), qPrintable(driver.seen().last().text));

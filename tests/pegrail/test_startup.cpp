@@ -70,7 +70,7 @@ void TestStartup::firstStartSeedsAndPlaces()
     TempSettings temp;
     DialogDriver driver;
     Bar bar(temp.settingsPath(), temp.programPath());
-    QCOMPARE(bar.settingsPath(), temp.settingsPath());
+    // Seeded at the path the bar was given.
     QCOMPARE(temp.content(), fixture());
     QCOMPARE(bar.pos(), QPoint(140, 250));
     bar.showBar();
@@ -114,7 +114,9 @@ void TestStartup::layoutOfTheBar()
     QCOMPARE(control(bar, "Panel12")->geometry(), QRect(0, 0, 290, 27));
 
     QStringList captions;
-    for (QAction* action : bar.popupMenu()->actions())
+    QMenu* shown = openMenu(bar, 1);
+    shown->hide();
+    for (QAction* action : shown->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     QCOMPARE(captions, (QStringList{"Delete Programs", "-", "Always on Top", "Show Normal", "-", "Edit", "Sleep", "-",
                                     "About", "Help", "-", "Properties...", "-", "Exit"}));
@@ -251,7 +253,7 @@ void TestStartup::closingAHiddenBarLeavesPosAlone()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     const QByteArray before = temp.content();
-    bar.hideAtEdge();
+    hideByStrip(bar);
     QTRY_COMPARE(bar.x(), -287);
     bar.close();
     QCOMPARE(temp.content(), before);
@@ -363,9 +365,9 @@ void TestStartup::placeOnNoScreenStartsCentred()
                                              .arg(top)});
     // The place that shows the bar is the one saved, so coming back from hiding finds it.
     const QPoint centred = bar.pos();
-    bar.hideAtEdge();
-    bar.moveToSavedPlace();
-    QCOMPARE(bar.pos(), centred);
+    hideByStrip(bar);
+    touchStrip(bar);
+    QTRY_COMPARE(bar.pos(), centred);
     QCOMPARE(driver.seen().size(), 1);
 }
 

@@ -70,7 +70,9 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
     // The hide strip's hint shows once the mouse has been over it.
     QTest::mouseMove(control(bar, QStringLiteral("Image13")), QPoint(2, 10));
 
-    QStringList texts = PseudoTranslation::textsOf(&bar) + PseudoTranslation::textsOf(bar.popupMenu());
+    QMenu* shownMenu = openMenu(bar, 1);
+    shownMenu->hide();
+    QStringList texts = PseudoTranslation::textsOf(&bar) + PseudoTranslation::textsOf(shownMenu);
     DialogDriver driver;
     const auto seen = [&] {
         for (const SeenDialog& dialog : driver.seen())
@@ -110,7 +112,7 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
     // loaded, and what that says.
     bar.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&bar));
-    bar.button(4)->setFocus();
+    BarDriver::button(bar, 4)->setFocus();
     driver.answer(readAndClose(texts, tool));
     QTest::keyClick(bar.windowHandle(), Qt::Key_Insert);
     QTRY_COMPARE(driver.seen().size(), 2);

@@ -47,6 +47,20 @@ struct Window {
         form.move(place);
         form.show();
     }
+    // Chooses the file in the "Select..." dialog, typed there as a user may; the driver then
+    // forgets what it saw, so that it holds only what comes after.
+    void choose(DialogDriver& driver, const QString& file)
+    {
+        driver.typeFileName(file);
+        select->click();
+        QCOMPARE(driver.seen().last().objectName, QStringLiteral("OpenDialog1"));
+        QCOMPARE(form.selectedFile(), file);
+        driver.clear();
+    }
+    bool atEdge() const
+    {
+        return form.windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    }
     void putToSleep(const QString& minutes)
     {
         time->setText(minutes);
@@ -133,19 +147,19 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
 
         w.putToSleep(QString());
-        w.form.setSelectedFile(QStringLiteral("/bin/true"));
+        QCOMPARE(driver.texts(), QStringList({"You have to select a program to put to sleep."}));
+        QCOMPARE(driver.seen()[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(driver.seen()[0].title, applicationTitle());
+        w.choose(driver, QStringLiteral("/bin/true"));
         w.pars->setFocus();
         w.putToSleep(QString());
         QCOMPARE(w.form.focusWidget(), w.time);
         w.putToSleep(QStringLiteral("abc"));
 
-        QCOMPARE(driver.texts(), QStringList({"You have to select a program to put to sleep.",
-                                              "You have to enter the time you want the program to sleep.",
+        QCOMPARE(driver.texts(), QStringList({"You have to enter the time you want the program to sleep.",
                                               "'abc' is not a valid integer value."}));
-        QCOMPARE(driver.seen()[0].icon, QMessageBox::NoIcon);
-        QCOMPARE(driver.seen()[0].title, applicationTitle());
-        QCOMPARE(driver.seen()[2].icon, QMessageBox::Critical);
-        QCOMPARE(driver.seen()[2].title, applicationTitle());
+        QCOMPARE(driver.seen()[1].icon, QMessageBox::Critical);
+        QCOMPARE(driver.seen()[1].title, applicationTitle());
         QVERIFY(!w.form.delayTimer()->enabled());
         QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
     }
@@ -169,7 +183,7 @@ private Q_SLOTS:
 
         DialogDriver driver;
         Window w;
-        w.form.setSelectedFile(QStringLiteral("/bin/true"));
+        w.choose(driver, QStringLiteral("/bin/true"));
         w.putToSleep(minutes);
 
         if (accepted) {
@@ -246,11 +260,9 @@ private Q_SLOTS:
         QCOMPARE(w.form.selectedFile(), program);
         QCOMPARE(w.form.focusWidget(), w.time);
 
-        // Cancelling keeps the earlier choice. The dialog is the same one again, which a
-        // driver answers only once: a fresh driver closes it.
-        DialogDriver canceller;
+        // Cancelling keeps the earlier choice; with no answer queued, the driver cancels.
         w.select->click();
-        QCOMPARE(canceller.seen().size(), 1);
+        QCOMPARE(driver.seen().size(), 2);
         QCOMPARE(w.form.selectedFile(), program);
     }
 
@@ -276,7 +288,7 @@ private Q_SLOTS:
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(50);
-        w.form.setSelectedFile(program);
+        w.choose(driver, program);
         w.pars->setText(parameters);
         w.putToSleep(QStringLiteral("1"));
         QTRY_COMPARE(w.form.x(), SleepWindow::HiddenLeft);
@@ -298,11 +310,15 @@ private Q_SLOTS:
         const QString second = log.writeScript(temp.filePath(QStringLiteral("second")));
         DialogDriver driver;
         Window w;
-        w.form.setMinuteLength(300);
-        w.form.setSelectedFile(first);
+        w.form.setMinuteLength(3000);
+        w.choose(driver, first);
         w.pars->setText(QStringLiteral("old"));
         w.putToSleep(QStringLiteral("1"));
-        w.form.setSelectedFile(second);
+        // Back from the edge, the user chooses again.
+        QTRY_COMPARE(w.form.x(), SleepWindow::HiddenLeft);
+        w.moveOverStrip();
+        QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
+        w.choose(driver, second);
         w.pars->setText(QStringLiteral("new"));
 
         QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 1, 10000);
@@ -316,7 +332,7 @@ private Q_SLOTS:
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(10000);
-        w.form.setSelectedFile(QStringLiteral("/bin/true"));
+        w.choose(driver, QStringLiteral("/bin/true"));
         LaunchTimer* timer = w.form.delayTimer();
 
         w.putToSleep(QStringLiteral("1"));
@@ -360,9 +376,9 @@ private Q_SLOTS:
         DialogDriver driver;
         Window w;
         w.form.setMinuteLength(10000);
-        w.form.setSelectedFile(log.writeScript(temp.filePath(QStringLiteral("logger"))));
+        w.choose(driver, log.writeScript(temp.filePath(QStringLiteral("logger"))));
         w.putToSleep(QStringLiteral("1"));
-        QTRY_VERIFY(w.form.isAtEdge());
+        QTRY_VERIFY(w.atEdge());
         w.moveOverStrip();
         QTRY_COMPARE(w.form.pos(), QPoint(100, 120));
 
@@ -416,7 +432,7 @@ private Q_SLOTS:
         QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
         QTRY_COMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 150));
         QVERIFY(w.form.isVisible());
-        QVERIFY(w.form.isAtEdge());
+        QVERIFY(w.atEdge());
         // A sliver of the strip stays on the screen.
         QVERIFY(w.strip->geometry().right() + SleepWindow::HiddenLeft >= 0);
 
@@ -427,7 +443,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.form.isVisible());
         QCOMPARE(w.form.size(), QSize(424, 273));
         QVERIFY(w.form.isVisible());
-        QVERIFY(!w.form.isAtEdge());
+        QVERIFY(!w.atEdge());
 
         // Hiding again after a move returns to the new place.
         w.form.move(40, 60);
@@ -437,13 +453,19 @@ private Q_SLOTS:
         QTRY_COMPARE(w.form.pos(), QPoint(40, 60));
     }
 
-    // A window the user put at the edge without hiding it has nowhere to return to.
+    // A window the user put at the edge without hiding it has nowhere to return to; hidden
+    // from there, it comes back there.
     void atEdgeWithoutHiding()
     {
         Window w(QPoint(0, 80));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.moveOverStrip();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.form.pos(), QPoint(0, 80));
+        QTest::mouseClick(w.strip, Qt::LeftButton, {}, QPoint(5, 50));
+        QTRY_COMPARE(w.form.pos(), QPoint(SleepWindow::HiddenLeft, 80));
         w.moveOverStrip();
         QTRY_COMPARE(w.form.pos(), QPoint(0, 80));
-        QVERIFY(!w.form.savedPosition());
     }
 };
 

@@ -33,15 +33,15 @@ void TestTranslated::everyTextOfSleepIsTranslated()
     DialogDriver driver;
     const auto click = [&](const char* name) { window.findChild<QPushButton*>(QLatin1String(name))->click(); };
     auto* time = window.findChild<QLineEdit*>(QStringLiteral("Sleep_Time"));
-    // The program dialog, read and cancelled.
+    // Every message: no program, no time, not a number, out of range, help, the close question;
+    // and the program dialog, read before a program is chosen there.
+    click("Put");
     driver.answer([&](QWidget* dialog) {
         texts += PseudoTranslation::textsOf(dialog);
-        static_cast<QDialog*>(dialog)->reject();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("/bin/true"));
+        static_cast<QDialog*>(dialog)->accept();
     });
     click("Select_Pro");
-    // Every message: no program, no time, not a number, out of range, help, the close question.
-    click("Put");
-    window.setSelectedFile(QStringLiteral("/bin/true"));
     click("Put");
     for (const char* minutes : {"soon", "-5"}) {
         time->setText(QString::fromLatin1(minutes));

@@ -23,8 +23,8 @@ namespace BarDriver {
 
 QPoint buttonCentre(const Bar& bar, int b)
 {
-    const BarButton* button = bar.button(b);
-    return button->mapTo(&bar, button->rect().center());
+    const BarButton* shown = button(bar, b);
+    return shown->mapTo(&bar, shown->rect().center());
 }
 
 QPoint background()
@@ -56,28 +56,67 @@ QWidget* control(const Bar& bar, const QString& name)
     return bar.findChild<QWidget*>(name);
 }
 
-void runMenuCommand(Bar& bar, int b, const char* action)
+bool isHidden(const Bar& bar)
+{
+    return bar.windowFlags().testFlag(Qt::X11BypassWindowManagerHint) || bar.x() <= 1;
+}
+
+void hideByStrip(Bar& bar)
+{
+    QTest::mouseClick(control(bar, QStringLiteral("Image13")), Qt::LeftButton, {}, QPoint(1, 10));
+}
+
+void touchStrip(Bar& bar)
+{
+    // The bar passes to the edge from the event loop: the touch reaches the window there.
+    QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
+    // A move to where the pointer already is would not be delivered: vary the point.
+    static int touches = 0;
+    QTest::mouseMove(control(bar, QStringLiteral("Image13")), QPoint(1, 3 + touches++ % 20));
+}
+
+BarButton* button(const Bar& bar, int b)
+{
+    return bar.findChild<BarButton*>(QStringLiteral("Image%1").arg(b));
+}
+
+QMenu* menu(const Bar& bar)
+{
+    return bar.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+}
+
+bool menuShown(const Bar& bar)
+{
+    return menu(bar) && menu(bar)->isVisible();
+}
+
+QMenu* openMenu(Bar& bar, int b)
 {
     QWidget* image = control(bar, QStringLiteral("Image%1").arg(b));
     QTest::mousePress(image, Qt::RightButton);
     QTest::mouseRelease(image, Qt::RightButton);
-    bar.popupMenu()->hide();
+    return menu(bar);
+}
+
+void runMenuCommand(Bar& bar, int b, const char* action)
+{
+    openMenu(bar, b)->hide();
     bar.findChild<QAction*>(QString::fromLatin1(action))->trigger();
 }
 
 QString hint(const Bar& bar, int b)
 {
-    return hintOf(bar.button(b));
+    return hintOf(button(bar, b));
 }
 
 QPixmap picture(const Bar& bar, int b)
 {
-    return bar.button(b)->shownPicture();
+    return button(bar, b)->shownPicture();
 }
 
 QColor panelColor(const Bar& bar, int b)
 {
-    return bar.button(b)->color();
+    return button(bar, b)->color();
 }
 
 QColor tableColor(const Bar& bar)

@@ -9,7 +9,9 @@
 #include <QStringList>
 
 class Bar;
+class BarButton;
 class TempSettings;
+class QMenu;
 class QWidget;
 
 // Drives the bar as a user does (drags from a file manager through the window's own event
@@ -26,6 +28,22 @@ QPoint background();
 void dragAndDrop(Bar& bar, const QStringList& files, const QList<QPoint>& points);
 
 QWidget* control(const Bar& bar, const QString& name);
+// Button b, the picture control `Image<b>` on its panel.
+BarButton* button(const Bar& bar, int b);
+
+// The bar's menu, made when it is first opened: nullptr before.
+QMenu* menu(const Bar& bar);
+bool menuShown(const Bar& bar);
+// Opens the menu on button b as a right click does, and returns it, open.
+QMenu* openMenu(Bar& bar, int b);
+
+// Whether the bar counts as hidden: standing at the edge outside the window manager's care, or
+// anywhere its Left is 1 or less.
+bool isHidden(const Bar& bar);
+// Clicks the hide strip.
+void hideByStrip(Bar& bar);
+// Once the bar stands hidden at the edge, moves the pointer over its strip there.
+void touchStrip(Bar& bar);
 
 // Opens the context menu on button b as a right click does, closes it again, then runs the
 // menu command of that object name ("DeletePrograms1", "Help1", ...).

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 DialogDriver::DialogDriver()
@@ -29,6 +30,29 @@ void DialogDriver::press(QMessageBox::StandardButton button)
     });
 }
 
+void DialogDriver::typeFileName(const QString& path)
+{
+    answer([path](QWidget* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+            dialog->close();
+            return;
+        }
+        name->setText(path);
+        // Accepted as Return would, but past the completion list, which may take the key.
+        auto* files = static_cast<QDialog*>(dialog);
+        files->accept();
+        // A path the dialog refused leaves it open: closed, the test sees nothing was chosen.
+        if (files->isVisible())
+            files->reject();
+    });
+}
+
+void DialogDriver::forgetCurrent()
+{
+    current_ = nullptr;
+}
+
 QStringList DialogDriver::texts() const
 {
     QStringList result;
@@ -46,6 +70,9 @@ void DialogDriver::poll()
     if (!modal || modal == current_ || !modal->isVisible())
         return;
     current_ = modal;
+    // Closed and shown again between two polls, a dialog is a new one all the same.
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        connect(dialog, &QDialog::finished, this, &DialogDriver::forgetCurrent, Qt::UniqueConnection);
 
     SeenDialog seen;
     seen.className = QString::fromLatin1(modal->metaObject()->className());

@@ -35,6 +35,8 @@ public:
     void answer(Answer answer);
     // Queues pressing a standard button of the next message box.
     void press(QMessageBox::StandardButton button);
+    // Queues typing a path into the next file dialog's name field and accepting it, as a user may.
+    void typeFileName(const QString& path);
 
     const QList<SeenDialog>& seen() const { return seen_; }
     QStringList texts() const;
@@ -43,6 +45,7 @@ public:
 
 private:
     void poll();
+    void forgetCurrent();
 
     QTimer timer_;
     QPointer<QWidget> current_;
