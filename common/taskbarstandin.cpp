@@ -6,12 +6,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-// The window manager has mapped an entry asked for by the initial state alone as Normal (mutter
-// before 45): the entries of the rest of the session are minimised the way Qt does it.
-bool managerIgnoresInitialState = false;
-}
-
 TaskbarStandIn::TaskbarStandIn(const QIcon& icon)
 {
     setTitle(applicationTitle());
@@ -32,14 +26,18 @@ void TaskbarStandIn::appear(QPoint place)
     // Mapped as minimised from the start, it never shows on the screen. On X11 the window
     // manager alone is told so (Qt learns the state from it): mutter 45 and later would
     // minimise a window that Qt shows minimised again when it is first restored.
-    startsByInitialState_ = onX11() && !managerIgnoresInitialState;
-    if (startsByInitialState_) {
+    if (onX11()) {
         create();
         startMinimised(this);
+        setVisible(true);
+        // mutter before 45 unminimises a window at its map request whatever its initial
+        // state; asked right after the map, it minimises the entry before it ever shows or
+        // focuses it. Where the entry is minimised already, the request changes nothing.
+        iconify(this);
     } else {
         setWindowStates(Qt::WindowMinimized);
+        setVisible(true);
     }
-    setVisible(true);
 }
 
 void TaskbarStandIn::withdraw()
@@ -62,19 +60,10 @@ bool TaskbarStandIn::nativeEvent(const QByteArray& eventType, void* message, qin
     // then restored (Normal) when the user activates it in a taskbar, a switcher or a pager.
     if (const std::optional<WmState> state = wmStateChange(this, eventType, message); state && listed_) {
         // Some window managers map the entry as Normal for a moment before they minimise it.
-        if (*state == WmState::Iconic) {
+        if (*state == WmState::Iconic)
             minimisedByManager_ = true;
-        } else if (*state == WmState::Normal && minimisedByManager_) {
+        else if (*state == WmState::Normal && minimisedByManager_)
             noteRestored();
-        } else if (*state == WmState::Normal && startsByInitialState_) {
-            // Mapped Normal against the initial state (mutter before 45 unminimises a new
-            // window): minimised now, as Qt minimises a shown window (WM_CHANGE_STATE), before
-            // the window manager shows or focuses it, and from now on mapped minimised the way
-            // Qt does it.
-            startsByInitialState_ = false;
-            managerIgnoresInitialState = true;
-            setWindowStates(Qt::WindowMinimized);
-        }
     }
     return QWindow::nativeEvent(eventType, message, result);
 }

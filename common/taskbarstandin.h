@@ -34,6 +34,4 @@ private:
     // The window manager has minimised the entry since it appeared: a restore from now on is
     // the user's.
     bool minimisedByManager_ = false;
-    // Asked to start minimised by the initial state alone, and not yet seen mapped otherwise.
-    bool startsByInitialState_ = false;
 };

@@ -203,6 +203,12 @@ void startMinimised(QWindow* window)
     xcb_flush(connection);
 }
 
+void iconify(QWindow* window)
+{
+    constexpr uint32_t IconicState = 3;
+    sendToWindowManager(window, "WM_CHANGE_STATE", {IconicState, 0, 0});
+}
+
 void readXlibUpToNow()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -35,8 +35,13 @@ void leaveFrameSync(QWindow* window);
 // session mutter 45 and later place a window that has never shown only when it is first
 // restored, and so minimise it again at once. The window is then shown in Qt's normal state,
 // which follows the window manager's from the map on. mutter before 45 ignores that initial
-// state: it maps the window Normal.
+// state: it maps the window Normal (iconify then).
 void startMinimised(QWindow* window);
+
+// Asks the window manager to minimise a mapped window (ICCCM's WM_CHANGE_STATE to Iconic). Sent
+// right after the map, the window manager handles it after the map request, before it first
+// shows the window.
+void iconify(QWindow* window);
 
 // Lets Xlib read up to now, so that it drops its records of the requests it has made. Qt makes
 // a few through Xlib for every window it creates (the title) but reads all replies through xcb,
