@@ -322,8 +322,10 @@ viewable_window() {
   done
   return 1
 }
-# "x y width height" of a window's client area on the screen.
+# "x y width height" of a window's client area on the screen. Without an id xwininfo would wait
+# for a click on the window to describe.
 geometry_of() {
+  [[ -n "$1" ]] || return 1
   xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
