@@ -13,6 +13,9 @@ TaskbarStandIn::TaskbarStandIn(const QIcon& icon)
     // Some window managers keep a minimised window mapped (mutter): the entry is one pixel
     // that takes no input, so that it never stands in the way of a click.
     setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
+    // Should a window manager show it Normal for a moment (restored, before it is withdrawn),
+    // a compositor draws nothing of it.
+    setOpacity(0.0);
 }
 
 void TaskbarStandIn::appear(QPoint place)
@@ -20,9 +23,21 @@ void TaskbarStandIn::appear(QPoint place)
     setGeometry(QRect(place, QSize(1, 1)));
     listed_ = true;
     minimisedByManager_ = false;
-    // Mapped as minimised from the start, it never shows on the screen.
-    setWindowStates(Qt::WindowMinimized);
-    setVisible(true);
+    // Mapped as minimised from the start, it never shows on the screen. On X11 the window
+    // manager alone is told so (Qt learns the state from it): mutter 45 and later would
+    // minimise a window that Qt shows minimised again when it is first restored.
+    if (onX11()) {
+        create();
+        startMinimised(this);
+        setVisible(true);
+        // mutter before 45 unminimises a window at its map request whatever its initial
+        // state; asked right after the map, it minimises the entry before it ever shows or
+        // focuses it. Where the entry is minimised already, the request changes nothing.
+        iconify(this);
+    } else {
+        setWindowStates(Qt::WindowMinimized);
+        setVisible(true);
+    }
 }
 
 void TaskbarStandIn::withdraw()

@@ -177,6 +177,38 @@ void leaveFrameSync(QWindow* window)
     xcb_flush(connection);
 }
 
+void startMinimised(QWindow* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window || !window->handle())
+        return;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    // WM_HINTS: flags, input, initial_state, icon_pixmap, icon_window, icon_x, icon_y,
+    // icon_mask, window_group. Qt keeps its own fields (the input and the group) in it.
+    constexpr uint32_t StateHint = 1u << 1;
+    constexpr uint32_t IconicState = 3;
+    std::array<uint32_t, 9> hints{};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()), nullptr);
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        const size_t count = std::min(hints.size(), size_t(xcb_get_property_value_length(reply)) / sizeof(uint32_t));
+        std::copy(values, values + count, hints.begin());
+    }
+    std::free(reply);
+    hints[0] |= StateHint;
+    hints[2] = IconicState;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                        uint32_t(hints.size()), hints.data());
+    xcb_flush(connection);
+}
+
+void iconify(QWindow* window)
+{
+    constexpr uint32_t IconicState = 3;
+    sendToWindowManager(window, "WM_CHANGE_STATE", {IconicState, 0, 0});
+}
+
 void readXlibUpToNow()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

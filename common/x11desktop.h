@@ -29,6 +29,20 @@ void raiseAsPager(QWindow* window);
 // session shows such a window, and gives it input, only after the answer or a second without.
 void leaveFrameSync(QWindow* window);
 
+// Asks the window manager to map a window, created but not yet mapped, as minimised by ICCCM's
+// initial state (IconicState) alone. Qt, asked to show a window minimised, marks it hidden as
+// well (_NET_WM_STATE_HIDDEN), which mutter takes for "minimise once placed"; in a Wayland
+// session mutter 45 and later place a window that has never shown only when it is first
+// restored, and so minimise it again at once. The window is then shown in Qt's normal state,
+// which follows the window manager's from the map on. mutter before 45 ignores that initial
+// state: it maps the window Normal (iconify then).
+void startMinimised(QWindow* window);
+
+// Asks the window manager to minimise a mapped window (ICCCM's WM_CHANGE_STATE to Iconic). Sent
+// right after the map, the window manager handles it after the map request, before it first
+// shows the window.
+void iconify(QWindow* window);
+
 // Lets Xlib read up to now, so that it drops its records of the requests it has made. Qt makes
 // a few through Xlib for every window it creates (the title) but reads all replies through xcb,
 // and Xlib keeps each record until it reads past it itself: unread, they pile up with every

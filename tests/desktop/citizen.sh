@@ -15,6 +15,8 @@ entries() {
   return 0
 }
 one_entry() { [[ $(entries | wc -l) == 1 ]]; }
+entry_state() { local entry; entry=$(entries | head -1); [[ -n "$entry" ]] && xprop -id "$entry" WM_STATE 2>/dev/null | awk '/window state:/ {print $NF}'; }
+entry_iconic() { [[ "$(entry_state)" == Iconic ]]; }
 bars_running() { pgrep -c -f -x "$app/pegrail" || true; }
 focused() { printf '%d' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"; }
 bar_focused() { local id; id=$(bar_window) || return 1; [[ "$(focused)" == "$((id))" ]]; }
@@ -57,10 +59,6 @@ fi
 if does no-minimise; then
   by_entry=0
   step "$wm minimises no window: the keyboard rounds recall the bar by a second start only under $wm"
-fi
-if does entry-reminimised; then
-  by_entry=0
-  step "$wm minimises a restored entry again at once: the keyboard rounds recall the bar by a second start only under $wm"
 fi
 for ((round = 1; round <= 20; round++)); do
   if ((by_entry && round % 2)); then
@@ -137,12 +135,18 @@ else
     pointer type --delay 15 "after$round"
     keys Return
     expected+="before${round}after$round"$'\n'
+    # The entry listed for the hidden bar never takes the keyboard: what is typed on arrives.
     hide_by_strip
+    pointer type --delay 15 "hidden$round"
+    keys Return
+    expected+="hidden$round"$'\n'
     wait_hidden "typing round $round, hiding again"
+    ((client_list == 0)) || does no-minimise || wait_for 5 "the entry of the hidden bar minimised in typing round $round (it is: $(entry_state))" entry_iconic
+    [[ "$(focused)" == "$((term))" ]] || fail "typing round $round: hiding the bar took the keyboard (it is on $(focused), not the terminal $((term)))"
   done
   typed_all() { [[ "$(cat "$typed")"$'\n' == "$expected" ]]; }
   wait_for 5 "every character typed across the returns (the terminal got: $(tr '\n' ' ' <"$typed"))" typed_all
-  step "5 returns by a touch left the keyboard with the terminal: every character typed across them arrived"
+  step "5 returns by a touch and hides left the keyboard with the terminal: every character typed across them arrived, the entry minimised"
   kill "$(xdotool getwindowpid "$term" 2>/dev/null || echo 0)" 2>/dev/null || true
   wait_for 5 "the terminal to close" no_window_of xterm '^pegrail-terminal$'
 fi

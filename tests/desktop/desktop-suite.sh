@@ -46,13 +46,6 @@ declare -A does=(
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
-#   entry-reminimised  restoring a minimised X window that has never shown minimises it again at
-#                   once (mutter 45 and later in a Wayland session): a pager's request cannot
-#                   recall the hidden bar through its entry there
-if [[ "$wm" == mutter-wayland ]]; then
-  mutter_release=$(mutter --version 2>/dev/null | awk 'NR == 1 {print int($2)}')
-  ((${mutter_release:-0} < 45)) || does[$wm]+=" entry-reminimised"
-fi
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
 wayland=0
 ! does wayland || wayland=1
@@ -329,8 +322,10 @@ viewable_window() {
   done
   return 1
 }
-# "x y width height" of a window's client area on the screen.
+# "x y width height" of a window's client area on the screen. Without an id xwininfo would wait
+# for a click on the window to describe.
 geometry_of() {
+  [[ -n "$1" ]] || return 1
   xwininfo -id "$1" 2>/dev/null | awk '
     /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
