@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "firstpaint.h"
+#include "common/firstpaint.h"
 
 int main(int argc, char** argv)
 {

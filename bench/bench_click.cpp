@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How long a click on a full button keeps the bar's event loop busy: six programs are started
 // (without waiting for them) and the bar hides.
-#include "application.h"
-#include "profile.h"
-#include "bar.h"
+#include "common/application.h"
+#include "ini/profile.h"
+#include "bar/bar.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>

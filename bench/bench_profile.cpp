@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The INI engine on the seeded settings file: one read, one durable write, and one read of a
 // hand-grown file of 10,000 lines.
-#include "profile.h"
-#include "settings.h"
+#include "ini/profile.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "translations.h"
+#include "common/application.h"
+#include "common/translations.h"
 
-#include "focuslinks.h"
-#include "freedmemory.h"
-#include "messages.h"
-#include "pathparts.h"
-#include "standardiconmemo.h"
+#include "common/focuslinks.h"
+#include "common/freedmemory.h"
+#include "common/messages.h"
+#include "common/pathparts.h"
+#include "common/standardiconmemo.h"
 
 #include <QFileInfo>
 

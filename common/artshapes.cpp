@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "artshapes.h"
+#include "common/artshapes.h"
 
 #include <cmath>
 #include <numbers>

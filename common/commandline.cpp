@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "commandline.h"
+#include "common/commandline.h"
 
-#include "application.h"
-#include "pathparts.h"
-#include "qtoptions.h"
-#include "translations.h"
-#include "visibletext.h"
+#include "common/application.h"
+#include "common/pathparts.h"
+#include "common/qtoptions.h"
+#include "common/translations.h"
+#include "common/visibletext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

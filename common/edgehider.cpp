@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "edgehider.h"
+#include "common/edgehider.h"
 
-#include "x11desktop.h"
+#include "common/x11desktop.h"
 
 #include <QWidget>
 

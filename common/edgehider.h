@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edgeplacement.h"
+#include "common/edgeplacement.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "edgeplacement.h"
+#include "common/edgeplacement.h"
 
-#include "taskbarstandin.h"
-#include "x11desktop.h"
+#include "common/taskbarstandin.h"
+#include "common/x11desktop.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -2,11 +2,11 @@
 // GLib first: its headers use words that Qt would otherwise turn into macros.
 #include <glib.h>
 
-#include "fileicon.h"
+#include "common/fileicon.h"
 
-#include "filenames.h"
-#include "programicons.h"
-#include "visibletext.h"
+#include "common/filenames.h"
+#include "common/programicons.h"
+#include "common/visibletext.h"
 
 #include <QApplication>
 #include <QDir>

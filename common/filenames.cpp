@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "firstpaint.h"
+#include "common/firstpaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

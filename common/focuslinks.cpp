@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "focuslinks.h"
+#include "common/focuslinks.h"
 
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "freedmemory.h"
+#include "common/freedmemory.h"
 
-#include "x11desktop.h"
+#include "common/x11desktop.h"
 
 #include <QEvent>
 #include <QPixmapCache>

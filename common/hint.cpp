@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "hint.h"
+#include "common/hint.h"
 
 #include <QAccessible>
 #include <QVariant>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "imagecontrol.h"
+#include "common/imagecontrol.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

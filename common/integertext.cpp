@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "integertext.h"
+#include "common/integertext.h"
 
-#include "visibletext.h"
+#include "common/visibletext.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "messages.h"
+#include "common/messages.h"
 
-#include "application.h"
+#include "common/application.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "visibletext.h"
+#include "common/visibletext.h"
 
 #include <QString>
 

@@ -3,11 +3,11 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
-#include "opener.h"
+#include "common/opener.h"
 
-#include "filenames.h"
-#include "messages.h"
-#include "spawn.h"
+#include "common/filenames.h"
+#include "common/messages.h"
+#include "common/spawn.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "pathparts.h"
+#include "common/pathparts.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <climits>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 // applications: that would load GIO at start for every bar that holds a program.
 #include <glib.h>
 
-#include "programicons.h"
+#include "common/programicons.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qtoptions.h"
+#include "common/qtoptions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "screenplace.h"
+#include "common/screenplace.h"
 
 #include <QGuiApplication>
 #include <QScreen>

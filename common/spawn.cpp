@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "spawn.h"
+#include "common/spawn.h"
 
 #include <cerrno>
 #include <csignal>

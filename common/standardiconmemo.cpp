@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "standardiconmemo.h"
+#include "common/standardiconmemo.h"
 
 #include <QApplication>
 

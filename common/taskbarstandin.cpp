@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "taskbarstandin.h"
+#include "common/taskbarstandin.h"
 
-#include "application.h"
-#include "x11desktop.h"
+#include "common/application.h"
+#include "common/x11desktop.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "translations.h"
+#include "common/translations.h"
 
-#include "pathparts.h"
+#include "common/pathparts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "visibletext.h"
+#include "common/visibletext.h"
 
 namespace Messages {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "x11desktop.h"
+#include "common/x11desktop.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // Writes the program's icon into an icon theme folder, one PNG per size, for installing:
 //   iconwriter <theme folder>   gives <theme folder>/<N>x<N>/apps/pegrail.png
 // The pictures come from the same drawing as the bar's window icon.
-#include "artwork.h"
+#include "art/artwork.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "bar.h"
-#include "commandline.h"
-#include "fileicon.h"
-#include "firstpaint.h"
-#include "pathparts.h"
-#include "settingslocation.h"
-#include "singlebar.h"
+#include "common/application.h"
+#include "bar/bar.h"
+#include "common/commandline.h"
+#include "common/fileicon.h"
+#include "common/firstpaint.h"
+#include "common/pathparts.h"
+#include "settings/settingslocation.h"
+#include "start/singlebar.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "launchtimer.h"
+#include "sleep/launchtimer.h"
 
 LaunchTimer::LaunchTimer(QObject* parent)
     : QObject(parent)

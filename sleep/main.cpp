@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "commandline.h"
-#include "firstpaint.h"
-#include "sleepwindow.h"
+#include "common/application.h"
+#include "common/commandline.h"
+#include "common/firstpaint.h"
+#include "sleep/sleepwindow.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "programchooser.h"
+#include "sleep/programchooser.h"
 
-#include "programfilter.h"
+#include "sleep/programfilter.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

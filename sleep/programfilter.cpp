@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "programfilter.h"
+#include "sleep/programfilter.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "sleepwindow.h"
+#include "sleep/sleepwindow.h"
 
-#include "application.h"
-#include "art/sleepart.h"
-#include "edgehider.h"
-#include "imagecontrol.h"
-#include "launchtimer.h"
-#include "programchooser.h"
-#include "screenplace.h"
+#include "common/application.h"
+#include "sleep/art/sleepart.h"
+#include "common/edgehider.h"
+#include "common/imagecontrol.h"
+#include "sleep/launchtimer.h"
+#include "sleep/programchooser.h"
+#include "common/screenplace.h"
 
 #include <QFont>
 #include <QFrame>

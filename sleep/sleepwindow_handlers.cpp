@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The handlers of the window's buttons, the banner and the delay timer.
-#include "sleepwindow.h"
+#include "sleep/sleepwindow.h"
 
-#include "edgehider.h"
-#include "integertext.h"
-#include "launchtimer.h"
-#include "messages.h"
-#include "homepage.h"
-#include "opener.h"
-#include "pathparts.h"
-#include "programchooser.h"
+#include "common/edgehider.h"
+#include "common/integertext.h"
+#include "sleep/launchtimer.h"
+#include "common/messages.h"
+#include "common/homepage.h"
+#include "common/opener.h"
+#include "common/pathparts.h"
+#include "sleep/programchooser.h"
 
 #include <QLineEdit>
 

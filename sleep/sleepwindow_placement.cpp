@@ -7,10 +7,10 @@
 // at exactly the hidden Left and the Top it had, with the hide strip reaching a few pixels past
 // its right edge, so that a sliver of the strip stays on the screen to be touched. Coming back,
 // it is managed again where it stood before it was hidden.
-#include "sleepwindow.h"
+#include "sleep/sleepwindow.h"
 
-#include "edgehider.h"
-#include "imagecontrol.h"
+#include "common/edgehider.h"
+#include "common/imagecontrol.h"
 
 void SleepWindow::createHider()
 {

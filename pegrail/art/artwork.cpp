@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "artwork.h"
+#include "art/artwork.h"
 
-#include "artshapes.h"
-#include "canvas.h"
+#include "common/artshapes.h"
+#include "common/canvas.h"
 
 #include <QBitmap>
 #include <QCoreApplication>

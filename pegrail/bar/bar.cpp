@@ -1,33 +1,34 @@
 // SPDX-License-Identifier: MIT
-#include "bar.h"
+#include "bar/bar.h"
 
-#include "application.h"
-#include "artwork.h"
-#include "baraccessibility.h"
-#include "barbutton.h"
-#include "barcommands.h"
-#include "barkeyboard.h"
-#include "barlook.h"
-#include "barmenu.h"
-#include "barplacement.h"
-#include "barpreferences.h"
-#include "buttondrop.h"
-#include "buttonstore.h"
-#include "edgehider.h"
-#include "colorcommands.h"
-#include "filenames.h"
-#include "firstpaint.h"
-#include "focusmark.h"
-#include "groupiconcommands.h"
-#include "hint.h"
-#include "iconbutton.h"
-#include "imagecontrol.h"
-#include "messages.h"
-#include "opener.h"
-#include "pathparts.h"
-#include "programlist.h"
-#include "settings.h"
-#include "settingsmodel.h"
+#include "common/application.h"
+#include "art/artwork.h"
+#include "bar/baraccessibility.h"
+#include "bar/barbutton.h"
+#include "bar/bargeometry.h"
+#include "commands/barcommands.h"
+#include "bar/barkeyboard.h"
+#include "bar/barlook.h"
+#include "bar/barmenu.h"
+#include "bar/barplacement.h"
+#include "settings/barpreferences.h"
+#include "bar/buttondrop.h"
+#include "settings/buttonstore.h"
+#include "common/edgehider.h"
+#include "commands/colorcommands.h"
+#include "common/filenames.h"
+#include "common/firstpaint.h"
+#include "bar/focusmark.h"
+#include "commands/groupiconcommands.h"
+#include "common/hint.h"
+#include "bar/iconbutton.h"
+#include "common/imagecontrol.h"
+#include "common/messages.h"
+#include "common/opener.h"
+#include "common/pathparts.h"
+#include "bar/programlist.h"
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -58,7 +59,7 @@ Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* paren
     setObjectName(QStringLiteral("Form1"));
     // Taskbars and window switchers list the bar under the application's title.
     setWindowTitle(applicationTitle());
-    setFixedSize(BarNumbers::ClientWidth, BarNumbers::ClientHeight);
+    setFixedSize(BarGeometry::ClientWidth, BarGeometry::ClientHeight);
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
@@ -92,7 +93,7 @@ void Bar::createControls()
     bevel->setGeometry(rect());
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    positionIcon_ = picture(this, "Image11", QRect(6, 5, 16, 16));
+    positionIcon_ = picture(this, "Image11", BarGeometry::PositionIcon);
     positionIcon_->setPixmap(Artwork::positionIcon(dpr));
     positionIcon_->setCursor(Qt::PointingHandCursor);
     positionIcon_->setSpokenName(tr("Move or hide the bar"));
@@ -104,15 +105,14 @@ void Bar::createControls()
 
     exitIcon_ = new IconButton(this);
     exitIcon_->setObjectName(QStringLiteral("Image12"));
-    exitIcon_->setGeometry(269, 5, 16, 16);
+    exitIcon_->setGeometry(BarGeometry::ExitIcon);
     exitIcon_->setPicture(Artwork::exitIcon(dpr));
     exitIcon_->setCursor(Qt::PointingHandCursor);
     exitIcon_->setSpokenName(tr("Exit"));
     setHint(exitIcon_, tr("Exit"));
 
-    // Only its 4 by 27 strip at the bar's right edge lies inside the bar; its hint shows once
-    // the mouse has moved over it.
-    hideStrip_ = picture(this, "Image13", QRect(286, 0, 10, 51));
+    // Its hint shows once the mouse has moved over it.
+    hideStrip_ = picture(this, "Image13", BarGeometry::HideStrip);
     hideStrip_->setSpokenName(tr("Hide the bar"));
 
     // The program list lies over the whole bar while it is shown.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barnumbers.h"
+#include "settings/barnumbers.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "baraccessibility.h"
+#include "bar/baraccessibility.h"
 
-#include "barbutton.h"
-#include "hint.h"
-#include "iconbutton.h"
-#include "imagecontrol.h"
+#include "bar/barbutton.h"
+#include "common/hint.h"
+#include "bar/iconbutton.h"
+#include "common/imagecontrol.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,24 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "barbutton.h"
+#include "bar/barbutton.h"
 
-#include "buttonface.h"
-#include "fileicon.h"
-#include "focusmark.h"
-#include "hint.h"
+#include "bar/bargeometry.h"
+#include "settings/buttonface.h"
+#include "common/fileicon.h"
+#include "bar/focusmark.h"
+#include "common/hint.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// Button b's panel stands at 27 + 24 * (b - 1), 4 on the bar; its picture at 2, 2 on the panel.
-QRect panelPlace(int number)
-{
-    return {27 + 24 * (number - 1), 4, 20, 20};
-}
-
-} // namespace
 
 ButtonPanel::ButtonPanel(int number, QWidget* bar)
     : QFrame(bar)
@@ -26,7 +17,7 @@ ButtonPanel::ButtonPanel(int number, QWidget* bar)
     setObjectName(QStringLiteral("Panel%1").arg(number));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
-    setGeometry(panelPlace(number));
+    setGeometry(BarGeometry::buttonPanel(number));
     setAutoFillBackground(true);
     // A panel has its own colour, the button face, so the table colour never reaches it.
     QPalette face = palette();
@@ -54,7 +45,7 @@ BarButton::BarButton(int number, QWidget* bar)
     , panel_(static_cast<ButtonPanel*>(parentWidget()))
 {
     setObjectName(QStringLiteral("Image%1").arg(number));
-    setGeometry(2, 2, 16, 16);
+    setGeometry(BarGeometry::ButtonOnPanel);
     setCursor(Qt::PointingHandCursor);
     // Moves without a pressed button mark the button for a drop.
     setMouseTracking(true);

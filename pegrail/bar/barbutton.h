@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "iconbutton.h"
+#include "bar/iconbutton.h"
 
 #include <QFrame>
 

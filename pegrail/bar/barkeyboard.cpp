@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "barkeyboard.h"
+#include "bar/barkeyboard.h"
 
-#include "barbutton.h"
-#include "iconbutton.h"
-#include "imagecontrol.h"
+#include "bar/barbutton.h"
+#include "bar/iconbutton.h"
+#include "common/imagecontrol.h"
 
 #include <QKeyEvent>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "barlook.h"
+#include "bar/barlook.h"
 
-#include "application.h"
-#include "barbutton.h"
-#include "barplacement.h"
-#include "integertext.h"
-#include "settingsmodel.h"
+#include "common/application.h"
+#include "bar/barbutton.h"
+#include "bar/barplacement.h"
+#include "common/integertext.h"
+#include "settings/settingsmodel.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "barmenu.h"
+#include "bar/barmenu.h"
 
-#include "application.h"
+#include "common/application.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "barplacement.h"
+#include "bar/barplacement.h"
 
-#include "settings.h"
+#include "bar/bargeometry.h"
 
-#include "application.h"
-#include "settingsmodel.h"
-#include "edgehider.h"
-#include "messages.h"
-#include "screenplace.h"
+#include "settings/settings.h"
+
+#include "common/application.h"
+#include "settings/settingsmodel.h"
+#include "common/edgehider.h"
+#include "common/messages.h"
+#include "common/screenplace.h"
 
 #include <QWidget>
 #include <QEvent>
@@ -19,9 +21,9 @@ BarPlacement::BarPlacement(QWidget* bar, SettingsModel& model, std::function<voi
     : QObject(bar)
     , bar_(bar)
     , preferences_(model)
-    , hider_(new EdgeHider(bar, BarNumbers::HiddenLeft, std::move(destroyNativeWindow)))
+    , hider_(new EdgeHider(bar, BarGeometry::HiddenLeft, std::move(destroyNativeWindow)))
 {
-    bar_->move(BarNumbers::DesignPlace);
+    bar_->move(BarGeometry::DesignPlace);
     hider_->setReturnPlace([this] { return placeToReturnTo(); });
     connect(hider_, &EdgeHider::recallRequested, this, &BarPlacement::recallRequested);
     connect(hider_, &EdgeHider::cameBack, this, &BarPlacement::whenBack);

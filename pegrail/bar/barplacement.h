@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barpreferences.h"
+#include "settings/barpreferences.h"
 
 #include <QObject>
 #include <QPoint>

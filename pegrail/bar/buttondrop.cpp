@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "buttondrop.h"
+#include "bar/buttondrop.h"
 
-#include "application.h"
-#include "buttonstore.h"
-#include "filenames.h"
-#include "messages.h"
-#include "settingsmodel.h"
+#include "common/application.h"
+#include "settings/buttonstore.h"
+#include "common/filenames.h"
+#include "common/messages.h"
+#include "settings/settingsmodel.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

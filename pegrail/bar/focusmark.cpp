@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "focusmark.h"
+#include "bar/focusmark.h"
 
 #include <QPainter>
 #include <QWidget>

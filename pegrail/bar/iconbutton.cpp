@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "iconbutton.h"
+#include "bar/iconbutton.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "programlist.h"
+#include "bar/programlist.h"
 
-#include "application.h"
-#include "buttonstore.h"
-#include "messages.h"
-#include "settingsmodel.h"
+#include "common/application.h"
+#include "settings/buttonstore.h"
+#include "common/messages.h"
+#include "settings/settingsmodel.h"
 
 #include <QFont>
 #include <QFontMetrics>

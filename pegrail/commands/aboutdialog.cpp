@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "aboutdialog.h"
+#include "commands/aboutdialog.h"
 
-#include "artwork.h"
-#include "dialogparts.h"
+#include "art/artwork.h"
+#include "commands/dialogparts.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "fixeddialog.h"
+#include "commands/fixeddialog.h"
 
 // "About": the product's name, version, notice and credits.
 class AboutDialog : public FixedDialog {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "barcommands.h"
+#include "commands/barcommands.h"
 
-#include "aboutdialog.h"
-#include "helpdialog.h"
-#include "opener.h"
-#include "pathparts.h"
+#include "commands/aboutdialog.h"
+#include "commands/helpdialog.h"
+#include "common/opener.h"
+#include "common/pathparts.h"
 
 #include <QDir>
 #include <QFileDialog>

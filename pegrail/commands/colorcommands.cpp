@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "colorcommands.h"
+#include "commands/colorcommands.h"
 
-#include "barpreferences.h"
+#include "settings/barpreferences.h"
 
 #include <QColorDialog>
 

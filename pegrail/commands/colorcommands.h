@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "colortext.h"
+#include "settings/colortext.h"
 
 #include <QColor>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dialogparts.h"
+#include "commands/dialogparts.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "fixeddialog.h"
+#include "commands/fixeddialog.h"
 
-#include "screenplace.h"
+#include "common/screenplace.h"
 
 FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "groupiconcommands.h"
+#include "commands/groupiconcommands.h"
 
-#include "buttonstore.h"
-#include "fileicon.h"
-#include "groupnamedialog.h"
-#include "messages.h"
+#include "settings/buttonstore.h"
+#include "common/fileicon.h"
+#include "commands/groupnamedialog.h"
+#include "common/messages.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "groupnamedialog.h"
+#include "commands/groupnamedialog.h"
 
-#include "dialogparts.h"
+#include "commands/dialogparts.h"
 
 #include <QFrame>
 #include <QLineEdit>

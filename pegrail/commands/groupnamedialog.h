@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "fixeddialog.h"
+#include "commands/fixeddialog.h"
 
 class QLineEdit;
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "helpdialog.h"
+#include "commands/helpdialog.h"
 
-#include "dialogparts.h"
+#include "commands/dialogparts.h"
 
-#include "application.h"
-#include "artwork.h"
-#include "hint.h"
-#include "homepage.h"
-#include "imagecontrol.h"
-#include "opener.h"
+#include "common/application.h"
+#include "art/artwork.h"
+#include "common/hint.h"
+#include "common/homepage.h"
+#include "common/imagecontrol.h"
+#include "common/opener.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

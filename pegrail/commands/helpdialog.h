@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "fixeddialog.h"
+#include "commands/fixeddialog.h"
 
 // "Help": the bar's help text, with the banner that opens the home page.
 class HelpDialog : public FixedDialog {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "barpreferences.h"
+#include "settings/barpreferences.h"
 
-#include "integertext.h"
-#include "settings.h"
-#include "settingsmodel.h"
-#include "settingsrules.h"
+#include "common/integertext.h"
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "settings/settingsrules.h"
 
 BarPreferences::BarPreferences(SettingsModel& model)
     : model_(model)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barnumbers.h"
-#include "colortext.h"
+#include "settings/barnumbers.h"
+#include "settings/colortext.h"
 
 #include <QPoint>
 #include <QString>

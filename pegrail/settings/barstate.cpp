@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "barstate.h"
+#include "settings/barstate.h"
 
-#include "buttonstore.h"
+#include "settings/buttonstore.h"
 
 BarState BarState::of(SettingsModel& model)
 {

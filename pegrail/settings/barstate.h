@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barnumbers.h"
-#include "barpreferences.h"
-#include "buttonface.h"
+#include "settings/barnumbers.h"
+#include "settings/barpreferences.h"
+#include "settings/buttonface.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "buttonstore.h"
+#include "settings/buttonstore.h"
 
-#include "settings.h"
-#include "settingsmodel.h"
-#include "settingsrules.h"
-#include "filenames.h"
-#include "visibletext.h"
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "settings/settingsrules.h"
+#include "common/filenames.h"
+#include "common/visibletext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "buttonface.h"
+#include "settings/buttonface.h"
 
 #include <QCoreApplication>
 #include <QString>

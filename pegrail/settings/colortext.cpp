@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "colortext.h"
+#include "settings/colortext.h"
 
-#include "integertext.h"
-#include "visibletext.h"
+#include "common/integertext.h"
+#include "common/visibletext.h"
 
 #include <QPalette>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settings.h"
+#include "settings/settings.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 const QByteArray HelpText = QByteArrayLiteral(
     "After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barnumbers.h"
-#include "profile.h"
+#include "settings/barnumbers.h"
+#include "ini/profile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "settingslocation.h"
+#include "settings/settingslocation.h"
 
-#include "filenames.h"
-#include "pathparts.h"
-#include "settings.h"
+#include "common/filenames.h"
+#include "common/pathparts.h"
+#include "settings/settings.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settingsmodel.h"
+#include "settings/settingsmodel.h"
 
-#include "settingswatcher.h"
+#include "settings/settingswatcher.h"
 
 #include <QThread>
 

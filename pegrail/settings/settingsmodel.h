@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "barstate.h"
-#include "buttonface.h"
-#include "settings.h"
+#include "settings/barstate.h"
+#include "settings/buttonface.h"
+#include "settings/settings.h"
 
 #include <QList>
 #include <QObject>

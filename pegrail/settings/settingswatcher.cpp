@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "settingswatcher.h"
+#include "settings/settingswatcher.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <QSocketNotifier>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "art/sleepart.h"
+#include "sleep/art/sleepart.h"
 
-#include "artshapes.h"
-#include "canvas.h"
+#include "common/artshapes.h"
+#include "common/canvas.h"
 
 #include <QCoreApplication>
 #include <QFont>

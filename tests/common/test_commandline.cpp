@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Both programs' command line, run as a user runs them: --help and --version with or without a
 // display, an unknown option, no display at all, and the options that every Qt program takes.
-#include "testmain.h"
+#include "support/testmain.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // EdgeHider: a window hidden at its monitor's left edge comes back to a place of its own, at a
 // touch of its sliver or when the user asks for it.
-#include "edgehider.h"
-#include "testmain.h"
+#include "common/edgehider.h"
+#include "support/testmain.h"
 
 #include <QCursor>
 #include <QSignalSpy>

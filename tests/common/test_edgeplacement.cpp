@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // EdgePlacement: a window passes between the window manager's care and the screen's edge only
 // through a fresh native window, made from the event loop.
-#include "edgeplacement.h"
-#include "testmain.h"
+#include "common/edgeplacement.h"
+#include "support/testmain.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "fileicon.h"
-#include "filenames.h"
-#include "programicons.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "common/fileicon.h"
+#include "common/filenames.h"
+#include "common/programicons.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QBuffer>
 #include <QColorSpace>

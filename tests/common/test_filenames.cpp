@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // File names as text and back: every byte kept, valid UTF-8 as Qt converts it.
-#include "filenames.h"
-#include "testmain.h"
+#include "common/filenames.h"
+#include "support/testmain.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Work that waits for a window's first paint: it runs once, just after that paint, or at the
 // latest a second on for a window that is never painted, and never for a window that is gone.
-#include "firstpaint.h"
-#include "testmain.h"
+#include "common/firstpaint.h"
+#include "support/testmain.h"
 
 #include <QPointer>
 #include <QWidget>

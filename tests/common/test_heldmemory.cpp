@@ -3,7 +3,7 @@
 // after one of its windows has gone, and a window opened and closed again and again (a menu)
 // keeps no link for each opening, and message boxes opened again and again leave nothing of
 // their icons behind.
-#include "testmain.h"
+#include "support/testmain.h"
 
 #include <QFile>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The message boxes fit the screen, whatever they quote: a path too long for a line wraps, and
 // one too long for the box shows its start and its end.
-#include "dialogdriver.h"
-#include "messages.h"
-#include "testmain.h"
+#include "support/dialogdriver.h"
+#include "common/messages.h"
+#include "support/testmain.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
-#include "dialogdriver.h"
-#include "filenames.h"
-#include "opener.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testdesktop.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "common/application.h"
+#include "support/dialogdriver.h"
+#include "common/filenames.h"
+#include "common/opener.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testdesktop.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer entry for the INI engine: every input is checked against the engine's invariants
 // (profile_invariants.h); a violation aborts, so the fuzzer keeps the input.
-#include "profile_invariants.h"
+#include "fuzz/profile_invariants.h"
 
 #include <QTemporaryDir>
 

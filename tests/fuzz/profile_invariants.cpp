@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "profile_invariants.h"
+#include "fuzz/profile_invariants.h"
 
-#include "filenames.h"
-#include "profile.h"
+#include "common/filenames.h"
+#include "ini/profile.h"
 
 #include <QFile>
 #include <QList>

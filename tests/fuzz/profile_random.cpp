@@ -4,7 +4,7 @@
 // marks, unclosed brackets, Latin-1 and UTF-8 text) mixed with random bytes. Run by CTest with a
 // bounded count.
 //   profile_random [ITERATIONS [SEED]]
-#include "profile_invariants.h"
+#include "fuzz/profile_invariants.h"
 
 #include <QByteArray>
 #include <QTemporaryDir>

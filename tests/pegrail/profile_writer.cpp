@@ -2,7 +2,7 @@
 // Writes keys "1" to "N" of one section, each to its own number, one write at a time: a
 // second process for the engine's concurrency tests. Prints each key's number, a line each,
 // once its write has returned, so that a test knows how far it has come.
-#include "profile.h"
+#include "ini/profile.h"
 
 #include <QString>
 

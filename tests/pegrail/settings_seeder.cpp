@@ -2,9 +2,9 @@
 // Seeds the settings file where this program's own would lie, as the bar's first start does:
 // the place chosen from the environment and the user's account. Prints the path, or the
 // write's error on standard error: a child process for the tests of where settings lie.
-#include "pathparts.h"
-#include "settings.h"
-#include "settingslocation.h"
+#include "common/pathparts.h"
+#include "settings/settings.h"
+#include "settings/settingslocation.h"
 
 #include <cstdio>
 #include <exception>

@@ -2,12 +2,13 @@
 // What a screen reader learns of the bar: each button's spoken name (its rules are
 // test_buttonstore's), its hint as plain text, and a press action that does what a left click
 // does; the named position and exit icons.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "bar.h"
+#include "bar/bargeometry.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -80,7 +81,7 @@ void TestAccessibility::pressActionLaunchesAndHides()
     QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
     QCOMPARE(button->text(QAccessible::Description), program);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(bar.x(), BarNumbers::HiddenLeft);
+    QTRY_COMPARE(bar.x(), BarGeometry::HiddenLeft);
     QTRY_COMPARE(log.starts().size(), 1);
     QVERIFY(driver.seen().isEmpty());
 }

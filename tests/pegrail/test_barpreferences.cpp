@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The bar's colours, stacking and saved place over a real settings file: which stored values
 // count, and what the commands write.
-#include "barpreferences.h"
-#include "settings.h"
-#include "settingsmodel.h"
-#include "tempsettings.h"
-#include "testmain.h"
+#include "settings/barpreferences.h"
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
 
 #include <QSignalSpy>
 

@@ -2,14 +2,14 @@
 // A button's icon fills its 16 by 16 face at any pixel ratio, drawn from the icon's own
 // larger picture where the theme has one. CTest runs this at ratio 1 and again at ratio 2
 // (QT_SCALE_FACTOR=2).
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "fileicon.h"
-#include "filenames.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/fileicon.h"
+#include "common/filenames.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // One button's rules over a real settings file: which positions a drop fills and a click opens,
 // the program list's lines, the face and the spoken name, and what each write shows.
-#include "buttonstore.h"
-#include "profile.h"
-#include "settings.h"
-#include "settingsmodel.h"
-#include "tempsettings.h"
-#include "testmain.h"
+#include "settings/buttonstore.h"
+#include "ini/profile.h"
+#include "settings/settings.h"
+#include "settings/settingsmodel.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Colours of the buttons and of the bar's background.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "bar.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Colour text and the integer text it rests on.
-#include "colortext.h"
-#include "integertext.h"
-#include "testmain.h"
+#include "settings/colortext.h"
+#include "common/integertext.h"
+#include "support/testmain.h"
 
 #include <QPalette>
 

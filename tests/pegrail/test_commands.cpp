@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The small commands of the menu: Edit, Sleep, Help's home page and Exit.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "homepage.h"
-#include "profile.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testdesktop.h"
-#include "testmain.h"
-#include "bar.h"
-#include "settingslocation.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/homepage.h"
+#include "ini/profile.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testdesktop.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "settings/settingslocation.h"
 
 #include <QAction>
 #include <QDir>

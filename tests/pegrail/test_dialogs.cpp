@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The bar's three dialogs and its drawn pictures.
-#include "aboutdialog.h"
-#include "artwork.h"
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "bar.h"
-#include "groupnamedialog.h"
-#include "helpdialog.h"
-#include "screenplace.h"
+#include "commands/aboutdialog.h"
+#include "art/artwork.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "commands/groupnamedialog.h"
+#include "commands/helpdialog.h"
+#include "common/screenplace.h"
 
 #include <QAction>
 #include <QBitmap>

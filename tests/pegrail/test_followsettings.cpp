@@ -2,15 +2,15 @@
 // The bar follows its settings file while it runs: a change saved by an editor, written in place,
 // or made by another bar shows on the buttons, the colours and the stacking, and screen readers
 // hear the new names. The bar writes nothing of its own for it.
-#include "barbutton.h"
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
+#include "bar/barbutton.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // A button's group icon and group name: choosing, naming and deleting them.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
-#include "groupnamedialog.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "commands/groupnamedialog.h"
 
 #include <QAction>
 #include <QDir>

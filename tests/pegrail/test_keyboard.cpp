@@ -2,14 +2,15 @@
 // The bar without a mouse: focus order and mark, Return and Space as a left click, the menu
 // from the Menu key or Shift+F10 acting on the focused button, the program list by keyboard.
 // Keys go through the window, as the window system delivers them.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "profile.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "bar.h"
-#include "barbutton.h"
+#include "bar/bargeometry.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "ini/profile.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "bar/barbutton.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -169,7 +170,7 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
         f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(key);
-    QCOMPARE(f.bar->x(), BarNumbers::HiddenLeft);
+    QCOMPARE(f.bar->x(), BarGeometry::HiddenLeft);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
     QVERIFY(!menuShown(*f.bar));
     QVERIFY(f.driver.seen().isEmpty());
@@ -423,7 +424,7 @@ void TestKeyboard::returnOrSpaceOnTheHideStripHides()
     f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image13"));
     f.key(key);
-    QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
+    QTRY_COMPARE(f.bar->pos(), QPoint(BarGeometry::HiddenLeft, 200));
     QCOMPARE(f.temp.content(), before);
 }
 
@@ -432,7 +433,7 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
     KeyboardFixture f("[POS]\nTop=200\nLeft=300\n");
     f.key(Qt::Key_End);
     hideByStrip(*f.bar);
-    QTRY_COMPARE(f.bar->pos(), QPoint(BarNumbers::HiddenLeft, 200));
+    QTRY_COMPARE(f.bar->pos(), QPoint(BarGeometry::HiddenLeft, 200));
     f.bar->recall();
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
     QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));

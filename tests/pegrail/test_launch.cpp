@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Launching a button: real programs, documents and desktop entries opened in order, each in
 // its own folder, and the bar hiding afterwards.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "filenames.h"
-#include "opener.h"
-#include "profile.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testdesktop.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
+#include "bar/bargeometry.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/filenames.h"
+#include "common/opener.h"
+#include "ini/profile.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testdesktop.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,7 +204,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
         QTest::mouseRelease(image, Qt::MouseButton(button));
         QCOMPARE(panel->frameShadow(), QFrame::Raised);
         if (button == Qt::LeftButton) {
-            QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
+            QTRY_VERIFY(isHidden(bar) && bar.x() == BarGeometry::HiddenLeft);
             QTest::mouseMove(control(bar, "Image13"), QPoint(1, 5));
             QTRY_VERIFY(!isHidden(bar));
             continue;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Placement of the bar: dragging by the position icon, hiding and coming back, stacking.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "bar.h"
+#include "bar/bargeometry.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QAction>
 #include <QCursor>
@@ -122,7 +123,7 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     bar.showBar();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
-    QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
+    QTRY_VERIFY(isHidden(bar) && bar.x() == BarGeometry::HiddenLeft);
     QWidget* strip = control(bar, "Image13");
     const auto enterAt = [strip](QPoint global) {
         const QPointF local = strip->mapFromGlobal(QPointF(global));
@@ -131,7 +132,7 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     };
     enterAt(QCursor::pos());
     QCoreApplication::processEvents();
-    QCOMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 250));
+    QCOMPARE(bar.pos(), QPoint(BarGeometry::HiddenLeft, 250));
     enterAt(strip->mapToGlobal(QPoint(2, 12)));
     QTRY_COMPARE(bar.pos(), QPoint(140, 250));
 }
@@ -272,7 +273,7 @@ void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
     QVERIFY(standIns(bar).isEmpty());
     for (int round = 0; round < 3; ++round) {
         hideByStrip(bar);
-        QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
+        QTRY_COMPARE(bar.pos(), QPoint(BarGeometry::HiddenLeft, 200));
         // Hidden, a minimised stand-in with the bar's title and icon keeps the entry.
         const QList<QWindow*> entries = standIns(bar);
         QCOMPARE(entries.size(), 1);
@@ -295,7 +296,7 @@ void TestPlacement::closingTheEntryClosesTheBar()
     Bar bar(temp.settingsPath(), temp.programPath());
     bar.showBar();
     hideByStrip(bar);
-    QTRY_COMPARE(bar.pos(), QPoint(BarNumbers::HiddenLeft, 200));
+    QTRY_COMPARE(bar.pos(), QPoint(BarGeometry::HiddenLeft, 200));
     const QByteArray before = temp.content();
     QWindow* entry = standIns(bar).value(0);
     QVERIFY(entry);

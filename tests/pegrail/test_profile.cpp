@@ -2,10 +2,10 @@
 // The INI engine: where writes put keys and sections, what reads return, that every storable
 // value comes back whole, which files it refuses, and that the file survives concurrent writers
 // and a killed one.
-#include "profile.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The program list over the bar and the deletion of a position.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Each event of the bar reads its settings file once, as the kernel counts the openings of the
 // real file; and a file far too large for a settings file is refused, said, and never written.
-#include "bar.h"
-#include "barbutton.h"
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "fileopenings.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "bar/bar.h"
+#include "bar/barbutton.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "support/fileopenings.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The settings file: its path beside the program, the first-start seeding, and one reading of
 // it for an event.
-#include "settings.h"
-#include "tempsettings.h"
-#include "testmain.h"
+#include "settings/settings.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
 
 #include <QDir>
 #include <QFile>

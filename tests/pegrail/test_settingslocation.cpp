@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Where the settings file lives: beside the program for a copy of the user's own, in the
 // user's configuration folder for an installed copy (one whose folder holds the install marker).
-#include "settingslocation.h"
-#include "filenames.h"
-#include "settings.h"
-#include "pathparts.h"
-#include "testfiles.h"
-#include "testmain.h"
+#include "settings/settingslocation.h"
+#include "common/filenames.h"
+#include "settings/settings.h"
+#include "common/pathparts.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
 
 #include <QCoreApplication>
 #include <QDir>

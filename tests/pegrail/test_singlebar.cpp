@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One bar per settings file: a later start on the same file asks the running bar to come back
 // and ends; another file has a bar of its own; what a crashed bar left behind never blocks.
-#include "singlebar.h"
-#include "testmain.h"
+#include "start/singlebar.h"
+#include "support/testmain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Start-up of the bar from prepared settings files, and what closing it saves. Which stored
 // values count is the model's (test_buttonstore, test_barpreferences); here the bar shows them.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "hint.h"
-#include "profile.h"
-#include "settings.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
-#include "settingslocation.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "settings/settings.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "settings/settingslocation.h"
 
 #include <QDir>
 #include <QFile>

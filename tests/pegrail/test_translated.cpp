@@ -2,14 +2,14 @@
 // Every text the bar shows or says goes through translation: run under a pseudo-translation
 // that puts every translated text in brackets, the bar, its menu, its program list, its dialogs
 // and its messages show no English word outside brackets.
-#include "bardriver.h"
-#include "dialogdriver.h"
-#include "pseudotranslation.h"
-#include "tempsettings.h"
-#include "testfiles.h"
-#include "testmain.h"
-#include "bar.h"
-#include "barbutton.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "support/pseudotranslation.h"
+#include "support/tempsettings.h"
+#include "support/testfiles.h"
+#include "support/testmain.h"
+#include "bar/bar.h"
+#include "bar/barbutton.h"
 
 #include <QAccessible>
 #include <QApplication>

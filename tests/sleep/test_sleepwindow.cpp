@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The sleep window driven through its controls: real message boxes answered by the driver,
 // the real open dialog, and real launches of a small logging script.
-#include "dialogdriver.h"
-#include "launchtimer.h"
-#include "startlog.h"
-#include "tempsettings.h"
-#include "testmain.h"
-#include "sleepwindow.h"
+#include "support/dialogdriver.h"
+#include "sleep/launchtimer.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
+#include "sleep/sleepwindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

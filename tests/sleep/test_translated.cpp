@@ -2,10 +2,10 @@
 // Every text sleep shows or says goes through translation: run under a pseudo-translation that
 // puts every translated text in brackets, the window, its program dialog and its messages show
 // no English word outside brackets.
-#include "dialogdriver.h"
-#include "pseudotranslation.h"
-#include "testmain.h"
-#include "sleepwindow.h"
+#include "support/dialogdriver.h"
+#include "support/pseudotranslation.h"
+#include "support/testmain.h"
+#include "sleep/sleepwindow.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "bardriver.h"
+#include "bar/bargeometry.h"
+#include "support/bardriver.h"
 
-#include "barbutton.h"
-#include "filenames.h"
-#include "hint.h"
-#include "profile.h"
-#include "tempsettings.h"
+#include "bar/barbutton.h"
+#include "common/filenames.h"
+#include "common/hint.h"
+#include "ini/profile.h"
+#include "support/tempsettings.h"
 
-#include "bar.h"
+#include "bar/bar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ void hideByStrip(Bar& bar)
 void touchStrip(Bar& bar)
 {
     // The bar passes to the edge from the event loop: the touch reaches the window there.
-    QTRY_VERIFY(isHidden(bar) && bar.x() == BarNumbers::HiddenLeft);
+    QTRY_VERIFY(isHidden(bar) && bar.x() == BarGeometry::HiddenLeft);
     // A move to where the pointer already is would not be delivered: vary the point.
     static int touches = 0;
     QTest::mouseMove(control(bar, QStringLiteral("Image13")), QPoint(1, 3 + touches++ % 20));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "dialogdriver.h"
+#include "support/dialogdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "fileopenings.h"
+#include "support/fileopenings.h"
 
 #include <QFile>
 #include <QFileInfo>

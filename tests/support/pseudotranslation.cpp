@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "pseudotranslation.h"
+#include "support/pseudotranslation.h"
 
-#include "hint.h"
+#include "common/hint.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "startlog.h"
+#include "support/startlog.h"
 
-#include "filenames.h"
-#include "testfiles.h"
+#include "common/filenames.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>

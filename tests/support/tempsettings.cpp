@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tempsettings.h"
+#include "support/tempsettings.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "testdesktop.h"
+#include "support/testdesktop.h"
 
-#include "testfiles.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 

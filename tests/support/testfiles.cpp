@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "testfiles.h"
+#include "support/testfiles.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "application.h"
+#include "common/application.h"
 
 #include <QTest>
 

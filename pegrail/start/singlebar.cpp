@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "singlebar.h"
+#include "start/singlebar.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <QCryptographicHash>
 #include <QSocketNotifier>

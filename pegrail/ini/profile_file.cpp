@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The file part of the INI engine: reading the settings file (regular files only, never
 // blocking on a pipe or a device), and replacing it atomically under the folder's lock.
-#include "profile.h"
+#include "ini/profile.h"
 
-#include "filenames.h"
-#include "folderlock.h"
-#include "settingslocation.h"
-#include "visibletext.h"
+#include "common/filenames.h"
+#include "ini/folderlock.h"
+#include "common/visibletext.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -57,11 +56,11 @@ QString utf16Reason()
     return QCoreApplication::translate("Profile", "it is saved as UTF-16 text; save it as UTF-8 to use it");
 }
 
-// A relative path would name a file under whatever folder the program was started in. The
-// settings location gives one only when it knows no home folder, which is the cause to name.
+// A relative path would name a file under whatever folder the program was started in. One that
+// starts with "~/" stands for a home folder that was not known, which is the cause to name.
 QString relativeReason(const QByteArray& name)
 {
-    if (name == HomelessSettingsPath)
+    if (name.startsWith("~/"))
         return QCoreApplication::translate("Profile", "it is not an absolute path, as no home folder is known: HOME is not "
                                                       "set (or not to an absolute path), and the user's account names none");
     return QCoreApplication::translate("Profile", "it is not an absolute path");

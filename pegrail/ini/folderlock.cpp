@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "folderlock.h"
+#include "ini/folderlock.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The text part of the INI engine: where a section and a key stand, what a line's value is,
 // and the content a write gives. The file handling is in profile_file.cpp.
-#include "profile.h"
+#include "ini/profile.h"
 
-#include "filenames.h"
+#include "common/filenames.h"
 
 #include <cstring>
 
