@@ -6,6 +6,9 @@
 
 #include <functional>
 
+// The application object of both programs, the guard that every event handler runs in, and the
+// application title.
+
 // The application title: the program file's name up to its first full stop, every letter after
 // the first in lower case ("pegrail", "sleep"). Message boxes without a caption of their own
 // carry it.
@@ -25,7 +28,8 @@ void setHandlerFrame(HandlerFrame frame);
 // The application object of both programs. Every event passes through notify(), which is the
 // one place where an error that escapes an event handler is shown to the user. On a Wayland
 // session it runs on X11 (XWayland) unless the user chose a platform; the programs it starts
-// are not told so.
+// are not told so. It installs the translations, the FreedMemoryRelease and the FocusLinks, and
+// makes the StandardIconMemo the application's style.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 
-// Shapes that both programs' pictures are drawn with, in logical pixels.
+// Shapes that both programs' pictures (their moons and stars) are drawn with, in logical pixels.
 namespace ArtShapes {
 
 // A four-pointed star centred on the point: points `outer` from the centre, straight up first,

@@ -25,8 +25,10 @@ class TaskbarStandIn;
 //
 // At the edge the window is a good citizen still: it stays above the managed windows (which
 // would otherwise cover its sliver for good), only the part on its own monitor shows, and a
-// stand-in keeps the program's entry in taskbars and window switchers; activating that entry
-// asks for the window back (recallRequested).
+// stand-in keeps the program's entry in taskbars and window switchers (a fresh one at every
+// hide); activating that entry asks for the window back (recallRequested). Every native window
+// made here leaves the frame-sync protocol (leaveFrameSync) before it is mapped. Coming back, the
+// window is raised above the window that has the focus.
 class EdgePlacement : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,10 @@
 
 #include <stdexcept>
 
+// File icons as the desktop shows them. A theme is asked at the screen's pixel ratio, so that its
+// own larger picture fills the face where it has one. Files are stat'ed, opened and typed by
+// their names' bytes (fileNameBytes), so a name that is not UTF-8 shows its face too.
+
 // Raised when a picture file cannot be loaded; the message names the file and the reason.
 class PictureError : public std::runtime_error {
 public:

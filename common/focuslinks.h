@@ -7,6 +7,7 @@
 // keyboard focus, when the window's native part is destroyed with the focus still in it: a menu
 // closing does so. Qt forgets the focus then without cutting the link, and makes a new one at the
 // next opening, so a menu opened again and again would gather a link for every opening.
+// Application installs it.
 class FocusLinks : public QObject {
 public:
     using QObject::QObject;

@@ -7,7 +7,10 @@
 
 class QWidget;
 
-// The message boxes of both programs. Each is modal and returns when the user closes it.
+// The message boxes of both programs. Each is modal and returns when the user closes it. Each
+// fits the screen: a run of more than 40 characters (a path, a value) gets invisible break points
+// (U+200B) so that it wraps, and of a run past 320 only its first and last 160 are shown, its
+// middle left out ("…").
 namespace Messages {
 
 // The answer to a question; the numbers are those a Yes/No box has always returned.

@@ -8,14 +8,16 @@
 // - a web address (a scheme such as "https:") or a folder: the desktop's default application;
 // - a desktop entry (".desktop"): launched as the desktop launches it, with its own Exec, Path
 //   and field codes;
-// - a regular file that the user may execute: run directly, never through a shell, with the
-//   parameters split into words (QProcess::splitCommand rules);
+// - a regular file that the user may execute: run directly (spawnDetached), never through a
+//   shell and never looked up on PATH, with the parameters split into words
+//   (QProcess::splitCommand rules);
 // - anything else: the desktop's default application for its type.
-// The program runs in workingDirectory (empty or missing: the caller's own). The file name
-// always reaches the started program as one argument, whatever characters it holds.
-// A name holding a NUL byte is refused (the system would read it only up to the NUL). A file
-// that cannot be opened is reported in an error box naming it and the reason, and the result
-// is false; the caller goes on.
+// All but executables go through GIO. The program runs in workingDirectory (empty or missing:
+// the caller's own); only the started program enters it, the caller's folder never changes.
+// The file name always reaches the started program as one argument, whatever characters it
+// holds. A name holding a NUL byte is refused (the system would read it only up to the NUL).
+// A file that cannot be opened is reported in an error box naming it and the reason, and the
+// result is false; the caller goes on.
 bool openFile(const QString& file, const QString& parameters = {}, const QString& workingDirectory = {});
 
 // One file to open, as openFile takes it.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// The full path of the running program, symbolic links resolved.
+// The full path of the running program, symbolic links resolved (/proc/self/exe).
 QString ownProgramPath();
 
 // The folder part of a path, with its trailing separator: "/opt/x/run" gives "/opt/x/",

@@ -9,6 +9,11 @@
 // It is a window that stays minimised under the application title and icon, so it shows
 // nowhere but in those lists. Activating it there (a click, Alt+Tab, a pager) asks for the
 // program's window back; closing it there closes the program's window.
+//
+// It is a one-pixel transparent window that takes no input. It asks for its minimised map by
+// ICCCM's initial state alone (startMinimised), then at once by WM_CHANGE_STATE (iconify), which
+// mutter before 45 handles before it first shows the window. Restored by the user (its WM_STATE
+// Iconic, then Normal), it asks for the window back.
 class TaskbarStandIn : public QWindow {
     Q_OBJECT
 public:

@@ -60,7 +60,8 @@ std::optional<WmState> wmStateChange(QWindow* window, const QByteArray& eventTyp
 // Keeps a window that no window manager stacks (override-redirect) above the managed ones:
 // whenever a managed window (or the frame that holds one) is mapped or restacked, the guarded
 // window goes back on top. Other unmanaged windows (menus, tooltips, notifications, a screen
-// locker) are left where they are.
+// locker) are left where they are. It listens to the root's children only while it guards, so
+// that the program never hears its own requests to the window manager.
 class StackingGuard : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The bar's start: the command line, the application object (asking for X11 on a Wayland
+// session, since the bar places itself), and the settings path, chosen once for the run. A bar
+// already running on that settings file is asked to come back and this start ends; otherwise the
+// bar is made with it, shown, and run.
 #include "common/application.h"
 #include "bar/bar.h"
 #include "common/commandline.h"

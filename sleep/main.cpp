@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// sleep's start, as the bar's: the command line, the application object, and the window, shown
+// centred on the desktop.
 #include "common/application.h"
 #include "common/commandline.h"
 #include "common/firstpaint.h"

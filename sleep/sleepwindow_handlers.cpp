@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The handlers of the window's buttons, the banner and the delay timer.
+// The handlers of the window's buttons, the banner and the delay timer: "Select...", "Put to
+// Sleep" (a program chosen, the minutes a whole number from 0 to MaxMinutes, 35791), the
+// timer's launch, "Close", "Help" and the banner's home page.
 #include "sleep/sleepwindow.h"
 
 #include "common/edgehider.h"

@@ -30,7 +30,22 @@ struct MenuLine;
 // icon and the hide strip. It builds the strip and wires its parts: the buttons, the menu and
 // its commands, the program list, the drop, the placement, the keyboard, and the look, which
 // alone brings what the settings file says to the screen. Every part reads what it needs from
-// the settings file and writes its changes at once; the bar keeps no copy of the file.
+// the settings file and writes its changes at once; the bar keeps no copy of the file. Its
+// window, `Form1`, bears the application title ("pegrail") for taskbars.
+//
+// The menu's lines (menuLines) write each command once: its caption, whether it acts on the
+// menu's button, and what runs it. Beside them the keys' lines (keyLines): a button's Return and
+// Enter launch it, the Menu key and Shift+F10 open its menu, Insert or + puts a file on it
+// (chosen by BarCommands::chooseFileForButton, stored by ButtonDrop::assignFile as a drop of it
+// there); the exit icon's Return and Enter close the bar; the position icon's arrows move it
+// (BarPlacement::nudge, by 10 with Shift, saved as a drag); the hide strip's Return, Enter and
+// Space hide it. A launch opens the button's programs in order (openFilesInOrder), then hides
+// the bar.
+//
+// At start it seeds a missing settings file, or reports once one that cannot be read; the first
+// look comes from one reading of the file. The controls show just after the window is mapped,
+// the window icon, the hide strip's cursor and the spoken names after its first paint. Button 1
+// holds the focus from the start.
 class Bar : public QWidget {
     Q_OBJECT
 public:

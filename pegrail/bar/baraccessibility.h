@@ -10,6 +10,7 @@ class QWidget;
 // safe to call again.
 void installBarAccessibility();
 
-// Gives the bar window its description for screen readers: the form's caption, which no
-// caption bar shows. Set after the first paint, with the buttons' spoken names.
+// Gives the bar window its description for screen readers: the form's caption, "Click Here to
+// Position the Window...", which no caption bar shows. Set after the first paint, with the
+// buttons' spoken names.
 void describeBarWindow(QWidget* bar);

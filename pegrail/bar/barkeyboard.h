@@ -15,8 +15,10 @@ class QWidget;
 
 // Where the keyboard's focus goes on the bar: Home, End and the arrow keys move it, and the
 // focus mark shows once a key moved it (Tab is Qt's: it goes round every control in the order
-// they were made) and goes when a mouse button is pressed anywhere on the bar. What a key
-// starts on a control is that control's action (Bar::keyLines).
+// they were made) and goes when a mouse button is pressed anywhere on the bar. The arrows go
+// round all controls but the position icon, whose arrows are its own actions, and with Ctrl or
+// Alt held do nothing there. What a key starts on a control is that control's action
+// (Bar::keyLines).
 class BarKeyboard : public QObject {
     Q_OBJECT
 public:

@@ -71,9 +71,10 @@ private:
 };
 
 // The context menu `PopupMenu1` of the ten buttons, made from its lines (a QAction for each
-// command, named as the line), and the button it was last opened on. A command that acts on a
-// button runs for that button only, and not at all before the menu was ever opened on one; each
-// runs guarded, its error shown in the error box.
+// command, named as the line) when first opened, since the bar shows sooner without it, and the
+// button it was last opened on. A command that acts on a button runs for that button only, and
+// not at all before the menu was ever opened on one; each runs guarded, its error shown in the
+// error box.
 class BarMenu : public QObject {
     Q_OBJECT
 public:

@@ -20,7 +20,13 @@ class SettingsModel;
 // closes.
 //
 // Its EdgeHider hides it at Left -287 from the left edge of its monitor (after a launch, from
-// the hide strip) and brings it back to the saved place, read as it comes back.
+// the hide strip) and brings it back to the saved place, read as it comes back: by a touch
+// without the focus, by recall() with it. Once the window manager has placed a shown bar, the
+// place it shows at is the saved one (keepShownPlace).
+//
+// In a Wayland session the compositor carries the bar in a drag (QWindow::startSystemMove());
+// where it keeps the release to itself, as mutter and kwin do, the drag ends and the place is
+// saved once the moves it reports have settled.
 class BarPlacement : public QObject {
     Q_OBJECT
 public:

@@ -16,7 +16,9 @@ class SettingsModel;
 
 // Drop to assign: a file dropped on the bar goes to the first free position of the button the
 // mouse last moved over (the hover mark). The point of release is never used. The window
-// system sends no mouse moves during a drag, so a drag moving over a button marks it too.
+// system sends no mouse moves during a drag, so a drag moving over a button marks it too. The
+// drop's text/uri-list is read as bytes, so a name keeps every byte, and the file is stored from
+// the event loop once the drag has ended.
 class ButtonDrop : public QObject {
     Q_OBJECT
 public:

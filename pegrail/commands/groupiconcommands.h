@@ -10,8 +10,9 @@ class SettingsModel;
 
 // "Group Icon" and "Delete Group Icon": a picture and a name for a button as a whole, in place
 // of the icon and path of its position 1. The picture dialog and the name dialog are made on
-// first use and serve the whole run; the name dialog offers the name typed last. They store the
-// group; the button shows what the model tells.
+// first use and serve the whole run; the name dialog offers the name typed last. The picture is
+// loaded, to see that it can be, before anything is written. They store the group; the button
+// shows what the model tells.
 class GroupIconCommands {
     Q_DECLARE_TR_FUNCTIONS(GroupIconCommands)
 

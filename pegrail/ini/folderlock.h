@@ -9,6 +9,7 @@
 // Writers that find it taken wait in the system's queue and are woken as it is let go, rather
 // than looking again now and then and missing their turn to one that looks at the right
 // moment. The wait is bounded: a program that holds the lock for good must not freeze the bar.
+// The wait is a blocking flock, ended by a timer that signals only the waiting thread.
 class FolderLock {
 public:
     FolderLock(const QByteArray& folder, std::chrono::milliseconds longestWait);

@@ -14,6 +14,11 @@
 // replaced: a folder, a device or a pipe at the path is never opened for reading its content
 // and never renamed over. Nor is a path that is not absolute ever read or written: it would name
 // a file under whatever folder the program was started in.
+//
+// Of duplicate keys or sections the first counts; a UTF-8 byte-order mark is skipped, a run of
+// carriage returns before a line feed belongs to the line end, and only a line "[name]" opens a
+// section. A write keeps each line's end as the file has it, and every value without a line feed
+// reads back as it was written.
 namespace Profile {
 
 // A capacity that takes the whole value (paths are never cut).

@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The file part of the INI engine: reading the settings file (regular files only, never
-// blocking on a pipe or a device), and replacing it atomically under the folder's lock.
+// The file part of the INI engine: reading the settings file (regular files at an absolute path
+// only, never blocking on a pipe or a device; UTF-16 text refused), and replacing it atomically
+// under the folder's lock (folderlock.h).
+//
+// A write makes a temporary file in the same folder, syncs it, renames it over the file and
+// syncs the folder; the file's permissions, owner and group are kept (root's write leaves another
+// user's file theirs), a symbolic link is followed to its target, and a hard link is broken.
+// Under the lock, temporary files left by killed writes (".<name>.~pegrail-write-XXXXXX", as no
+// person names a file) are removed, and no other file. The reason of a WriteError names a
+// read-only file system as such, a folder moved or deleted while the bar runs by its path, and
+// for HomelessSettingsPath that HOME is not set.
 #include "ini/profile.h"
 
 #include "common/filenames.h"

@@ -7,7 +7,8 @@
 class QPalette;
 
 // A colour as the settings file knows it: 0x00BBGGRR for an RGB colour, 0x80000000 plus an
-// index for a system colour, NoColor for no colour.
+// index for a system colour, NoColor for no colour. The colour texts know 42 colour names;
+// system colours are painted in the palette's matching roles.
 using StoredColor = quint32;
 
 inline constexpr StoredColor ButtonFaceColor = 0x8000000F;

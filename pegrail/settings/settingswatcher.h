@@ -14,9 +14,9 @@ struct inotify_event;
 // file is followed at its path: every folder on the way to it is watched for the next step
 // coming or going, the settings folder (and a symbolic link's target's) for the file's name,
 // and the file itself for writes in place. Whenever one of those changes, the watches are laid
-// afresh on what stands there now. A burst of changes (an editor writing in steps) is told once,
-// a moment after it settles. inotify is asked directly: QFileSystemWatcher would add some
-// 140 KiB to the bar at start.
+// afresh on what stands there now and the stale ones taken away, so their number never grows.
+// A burst of changes (an editor writing in steps) is told once, 250 ms after it settles. inotify
+// is asked directly: QFileSystemWatcher would add some 140 KiB to the bar at start.
 class SettingsWatcher : public QObject {
     Q_OBJECT
 public:

@@ -7,8 +7,9 @@
 class QSocketNotifier;
 
 // One bar per settings file. The first bar to start on a file holds a lock on it for as long as
-// it runs and listens on a local socket in the user's runtime folder; a later start on the same
-// file connects there, which asks the running bar to come back, and ends. A bar that crashed
+// it runs (an flock on pegrail-<hash>.lock) and listens on a local socket (pegrail-<hash>.socket)
+// in the user's runtime folder; a later start on the same file connects there, which asks the
+// running bar to come back (Bar::recall), and ends with exit status 0. A bar that crashed
 // held its lock no longer (the system drops it with the process), so it never blocks the next
 // start; its socket file is replaced.
 class SingleBar : public QObject {
@@ -23,7 +24,7 @@ public:
 
     // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is the user's own and its
     // path short enough for a socket's address, otherwise a folder of the user's own in the
-    // temporary folder.
+    // temporary folder (/tmp/pegrail-<uid>).
     static QByteArray runtimeFolder();
     // Where the bar on settingsPath listens, in that folder; empty when there is none.
     static QByteArray socketPathFor(const QString& settingsPath);
