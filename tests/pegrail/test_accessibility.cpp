@@ -5,6 +5,7 @@
 #include "bar/bargeometry.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
+#include "support/shownbar.h"
 #include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
@@ -37,10 +38,8 @@ private Q_SLOTS:
 
 void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
 {
-    TempSettings temp;
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown(ShownBar::AnswerBoxes);
+    Bar& bar = shown.bar();
     for (int b = 1; b <= 10; ++b) {
         QAccessibleInterface* button = accessible(bar, QStringLiteral("Image%1").arg(b));
         QVERIFY(button);
@@ -70,28 +69,25 @@ void TestAccessibility::buttonsAndIconsAsAScreenReaderSeesThem()
 
 void TestAccessibility::pressActionLaunchesAndHides()
 {
-    TempSettings temp;
-    StartLog log(temp.filePath(QStringLiteral("started.log")));
-    const QString program = log.writeScript(temp.filePath(QStringLiteral("tool.sh")));
-    temp.setContent("[BUTTON_6]\n1=" + QFile::encodeName(program) + "\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    StartLog log(shown.temp.filePath(QStringLiteral("started.log")));
+    const QString program = log.writeScript(shown.temp.filePath(QStringLiteral("tool.sh")));
+    shown.show("[BUTTON_6]\n1=" + QFile::encodeName(program) + "\n");
+    Bar& bar = shown.bar();
     QAccessibleInterface* button = accessible(bar, QStringLiteral("Image6"));
     QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("tool.sh"));
     QCOMPARE(button->text(QAccessible::Description), program);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(bar.x(), BarGeometry::HiddenLeft);
     QTRY_COMPARE(log.starts().size(), 1);
-    QVERIFY(driver.seen().isEmpty());
+    QVERIFY(shown.driver().seen().isEmpty());
 }
 
 void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
 {
-    TempSettings temp;
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown(ShownBar::AnswerBoxes);
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     accessible(bar, QStringLiteral("Image8"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(menuShown(bar));
     menu(bar)->hide();

@@ -6,6 +6,7 @@
 #include "support/dialogdriver.h"
 #include "common/fileicon.h"
 #include "common/filenames.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -93,15 +94,11 @@ void TestButtonFace::iconFillsTheFace()
     QFETCH(QColor, colourAt1x);
     QFETCH(QColor, colourAt2x);
 
-    TempSettings temp;
-    temp.setContent(settings);
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown(settings, ShownBar::AnswerBoxes);
+    Bar& bar = shown.bar();
     if (dropped) {
         dragAndDrop(bar, {entry_}, {buttonCentre(bar, 3)});
-        QTRY_COMPARE(driver.seen().size(), 1);
+        QTRY_COMPARE(shown.driver().seen().size(), 1);
     }
 
     const qreal dpr = bar.devicePixelRatioF();

@@ -3,6 +3,7 @@
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "bar/bar.h"
@@ -124,10 +125,9 @@ void TestColors::defaultThenAllButtonsEmptiesSingleColors()
 
 void TestColors::tableColorLeavesButtonsAndListAlone()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar fixture;
+    const TempSettings& temp = fixture.temp;
+    Bar& bar = fixture.bar();
     const QColor panelBefore = panelColor(bar, 5);
 
     run(bar, 5, "TableColor1", {pick(QColor(255, 255, 0))});
@@ -153,10 +153,9 @@ void TestColors::cancelChangesNothing_data()
 void TestColors::cancelChangesNothing()
 {
     QFETCH(QByteArray, action);
-    TempSettings temp;
-    temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown("[COLOR]\nButtons=clGreen\nTable=clTeal\n[SINGLE_COLOR]\n4=clLime\n");
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
 
     // No answer: the dialog is cancelled.
     QCOMPARE(run(bar, 4, action.constData()).size(), 1);
@@ -180,10 +179,9 @@ void TestColors::failedWriteIsReported()
 {
     QFETCH(QByteArray, action);
     QFETCH(bool, asks);
-    TempSettings temp;
-    temp.setContent("[COLOR]\nButtons=clGreen\nTable=clTeal\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown("[COLOR]\nButtons=clGreen\nTable=clTeal\n");
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     // The settings folder vanishes: no write can be done.
     QVERIFY(QDir(temp.folder()).removeRecursively());
 

@@ -5,6 +5,7 @@
 #include "common/homepage.h"
 #include "ini/profile.h"
 #include "support/startlog.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testdesktop.h"
 #include "support/testmain.h"
@@ -65,11 +66,12 @@ void TestCommands::editOpensTheSettingsInTheTextEditor()
 
 void TestCommands::sleepStartsTheSleepBesideTheBar()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     StartLog log(temp.filePath(QStringLiteral("sleep.log")));
     const QString sleep = log.writeScript(temp.filePath(QStringLiteral("sleep")));
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show();
+    Bar& bar = shown.bar();
 
     // Whatever the current folder, only the bar's own folder counts.
     const QString previous = QDir::currentPath();
@@ -90,9 +92,8 @@ void TestCommands::sleepStartsTheSleepBesideTheBar()
 
 void TestCommands::helpBannerOpensTheHomePage()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown;
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     bool stillOpen = false;
@@ -121,9 +122,9 @@ void TestCommands::exitClosesAtOnce_data()
 void TestCommands::exitClosesAtOnce()
 {
     QFETCH(bool, exitIcon);
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     bar.move(321, 234);
 
     DialogDriver driver;

@@ -5,6 +5,7 @@
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
 #include "common/hint.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "bar/bar.h"
@@ -49,9 +50,8 @@ private Q_SLOTS:
 
 void TestDialogs::helpShowsTheMemo()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown;
+    Bar& bar = shown.bar();
 
     QList<SeenDialog> seen;
     QList<QWidget*> dialogs;
@@ -106,9 +106,8 @@ void TestDialogs::helpShowsTheMemo()
 
 void TestDialogs::aboutShowsTheProduct()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown;
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     QStringList texts;

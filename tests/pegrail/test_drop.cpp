@@ -4,6 +4,7 @@
 #include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -25,14 +26,10 @@ QString setup(int p)
 const QString AllSix = QStringLiteral("All 6 Positions are Setup for this Button.");
 
 struct DropFixture {
-    TempSettings temp;
-    DialogDriver driver;
-    Bar bar{temp.settingsPath(), temp.programPath()};
-    DropFixture()
-    {
-        bar.showBar();
-        (void)QTest::qWaitForWindowExposed(&bar);
-    }
+    ShownBar shown{ShownBar::AnswerBoxes};
+    const TempSettings& temp = shown.temp;
+    DialogDriver& driver = shown.driver();
+    Bar& bar = shown.bar();
     QString file(const QString& name) const { return temp.writeScript(name, "#!/bin/sh\n"); }
     // Drops, and sees the drop handled whole: the bar handles it in one queued call that
     // returns only once each of its boxes was shown and answered, so when the posted events
@@ -171,16 +168,13 @@ void TestDrop::fullButton()
 
 void TestDrop::groupIconIsLeftAlone()
 {
-    TempSettings temp;
-    const QString group = writePicture(temp.filePath(QStringLiteral("g.png")), QSize(16, 16), Qt::blue);
-    temp.setContent("[ICON]\n9=" + group.toUtf8() + "\n[HINT]\n9=Games\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const QString group = writePicture(shown.temp.filePath(QStringLiteral("g.png")), QSize(16, 16), Qt::blue);
+    shown.show("[ICON]\n9=" + group.toUtf8() + "\n[HINT]\n9=Games\n");
+    Bar& bar = shown.bar();
     const QImage before = picture(bar, 9).toImage();
-    dragAndDrop(bar, {temp.writeScript(QStringLiteral("t.sh"), "#!/bin/sh\n")}, {buttonCentre(bar, 9)});
-    QTRY_COMPARE(driver.texts(), QStringList{setup(1)});
+    dragAndDrop(bar, {shown.temp.writeScript(QStringLiteral("t.sh"), "#!/bin/sh\n")}, {buttonCentre(bar, 9)});
+    QTRY_COMPARE(shown.driver().texts(), QStringList{setup(1)});
     QCOMPARE(hint(bar, 9), QStringLiteral("Games"));
     QCOMPARE(picture(bar, 9).toImage(), before);
 }

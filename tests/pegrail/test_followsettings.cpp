@@ -7,6 +7,7 @@
 #include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -114,19 +115,6 @@ QColor faceCentre(const Bar& bar, int b)
     return BarDriver::button(bar, b)->grab().toImage().pixelColor(8, 8);
 }
 
-struct Shown {
-    TempSettings temp;
-    DialogDriver driver;
-    std::unique_ptr<Bar> bar;
-    explicit Shown(const QByteArray& settings)
-    {
-        temp.setContent(settings);
-        bar = std::make_unique<Bar>(temp.settingsPath(), temp.programPath());
-        bar->showBar();
-        QVERIFY(QTest::qWaitForWindowExposed(bar.get()));
-    }
-};
-
 // A bar whose settings file lies in a folder of its own, "<temp>/config", so that the folder
 // itself can be moved, copied, deleted and made anew behind it.
 struct ShownInItsFolder {
@@ -163,34 +151,34 @@ private Q_SLOTS:
 
 void TestFollowSettings::facesColoursAndStackingFollowAnEditorsSave()
 {
-    Shown t("[BUTTON_2]\n1=\n[POS]\nTop=20\nLeft=30\n");
+    ShownBar t("[BUTTON_2]\n1=\n[POS]\nTop=20\nLeft=30\n", ShownBar::AnswerBoxes);
     const QString program = t.temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
     const QString red = redPicture(t.temp);
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 2)), DefaultHint);
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 2)), DefaultHint);
 
     const QByteArray edited = "[BUTTON_2]\n1=" + QFile::encodeName(program) + "\n[POS]\nTop=20\nLeft=30\n[ICON]\n3="
         + QFile::encodeName(red) + "\n[HINT]\n3=Red tools\n[COLOR]\nButtons=clNavy\nTable=clYellow\n"
         + "[SINGLE_COLOR]\n4=clLime\n[FORM_STYLE]\nStayOnTop=YES\n";
     saveAsEditor(t.temp.settingsPath(), edited);
 
-    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 2)), program);
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 3)), QStringLiteral("Red tools"));
-    QCOMPARE(faceCentre(*t.bar, 3), QColor(Qt::red));
-    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QColor(0, 0, 128));
-    QCOMPARE(BarDriver::button(*t.bar, 4)->color(), QColor(0, 255, 0));
-    QCOMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::yellow));
-    QVERIFY(t.bar->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(t.bar->isVisible());
+    QTRY_COMPARE(hintOf(BarDriver::button(t.bar(), 2)), program);
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 3)), QStringLiteral("Red tools"));
+    QCOMPARE(faceCentre(t.bar(), 3), QColor(Qt::red));
+    QCOMPARE(BarDriver::button(t.bar(), 1)->color(), QColor(0, 0, 128));
+    QCOMPARE(BarDriver::button(t.bar(), 4)->color(), QColor(0, 255, 0));
+    QCOMPARE(t.bar().palette().color(QPalette::Window), QColor(Qt::yellow));
+    QVERIFY(t.bar().windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(t.bar().isVisible());
 
     // Taken away again: the defaults come back.
     saveAsEditor(t.temp.settingsPath(), "[POS]\nTop=20\nLeft=30\n");
-    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 3)), DefaultHint);
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 2)), DefaultHint);
-    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(t.bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    QVERIFY(!(t.bar->windowFlags() & Qt::WindowStaysOnTopHint));
+    QTRY_COMPARE(hintOf(BarDriver::button(t.bar(), 3)), DefaultHint);
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 2)), DefaultHint);
+    QCOMPARE(BarDriver::button(t.bar(), 1)->color(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(t.bar().palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    QVERIFY(!(t.bar().windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(t.temp.content(), QByteArray("[POS]\nTop=20\nLeft=30\n"));
-    QVERIFY(t.driver.seen().isEmpty());
+    QVERIFY(t.driver().seen().isEmpty());
 }
 
 void TestFollowSettings::twoChangesInARowAreSeen_data()
@@ -244,13 +232,13 @@ void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
 {
     // The settings kept elsewhere and linked beside the program: a write replaces the file in
     // the link's target folder.
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     TempSettings elsewhere;
     elsewhere.setContent("[POS]\nTop=20\nLeft=30\n");
     QVERIFY(QFile::link(elsewhere.settingsPath(), temp.settingsPath()));
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show();
+    Bar& bar = shown.bar();
     saveAsEditor(elsewhere.settingsPath(), "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
                                 + "\n[HINT]\n6=Linked\n");
     QTRY_COMPARE(hintOf(BarDriver::button(bar, 6)), QStringLiteral("Linked"));
@@ -263,43 +251,43 @@ void TestFollowSettings::theBarsOwnLookStaysUntilTheFileSaysOtherwise()
     // a change of the file elsewhere leaves it so.
     TempSettings pictures;
     const QString red = redPicture(pictures);
-    Shown t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n");
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Tools"));
-    runMenuCommand(*t.bar, 5, "DeletePrograms1");
-    t.driver.press(QMessageBox::Yes);
-    auto* list = t.bar->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+    ShownBar t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n", ShownBar::AnswerBoxes);
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 5)), QStringLiteral("Tools"));
+    runMenuCommand(t.bar(), 5, "DeletePrograms1");
+    t.driver().press(QMessageBox::Yes);
+    auto* list = t.bar().findChild<QListWidget*>(QStringLiteral("ListBox1"));
     list->setCurrentRow(1);
     Q_EMIT list->itemClicked(list->item(1));
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
 
     Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clRed");
-    QTRY_COMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::red));
-    QCOMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
-    QVERIFY(faceCentre(*t.bar, 5) != QColor(Qt::red));
+    QTRY_COMPARE(t.bar().palette().color(QPalette::Window), QColor(Qt::red));
+    QCOMPARE(hintOf(BarDriver::button(t.bar(), 5)), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
+    QVERIFY(faceCentre(t.bar(), 5) != QColor(Qt::red));
 
     // A new group name is a change of the file: the group's face shows again.
     Profile::write(t.temp.settingsPath(), "HINT", "5", "Renamed");
-    QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 5)), QStringLiteral("Renamed"));
-    QCOMPARE(faceCentre(*t.bar, 5), QColor(Qt::red));
+    QTRY_COMPARE(hintOf(BarDriver::button(t.bar(), 5)), QStringLiteral("Renamed"));
+    QCOMPARE(faceCentre(t.bar(), 5), QColor(Qt::red));
 }
 
 void TestFollowSettings::aBadValueIsReportedOnce()
 {
-    Shown t("[COLOR]\nButtons=clGreen\n");
+    ShownBar t("[COLOR]\nButtons=clGreen\n", ShownBar::AnswerBoxes);
     Profile::write(t.temp.settingsPath(), "COLOR", "Buttons", "pink");
-    QTRY_COMPARE(t.driver.texts(), QStringList{QStringLiteral("'pink' is not a valid integer value.")});
-    QCOMPARE(BarDriver::button(*t.bar, 1)->color(), QApplication::palette().color(QPalette::Button));
+    QTRY_COMPARE(t.driver().texts(), QStringList{QStringLiteral("'pink' is not a valid integer value.")});
+    QCOMPARE(BarDriver::button(t.bar(), 1)->color(), QApplication::palette().color(QPalette::Button));
 
     // Another change, the bad colour still there: said once only.
     Profile::write(t.temp.settingsPath(), "COLOR", "Table", "clBlue");
-    QTRY_COMPARE(t.bar->palette().color(QPalette::Window), QColor(Qt::blue));
-    QCOMPARE(t.driver.seen().size(), 1);
+    QTRY_COMPARE(t.bar().palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(t.driver().seen().size(), 1);
 }
 
 void TestFollowSettings::screenReadersHearTheNewName()
 {
-    Shown t("[BUTTON_1]\n1=\n");
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(BarDriver::button(*t.bar, 1));
+    ShownBar t("[BUTTON_1]\n1=\n", ShownBar::AnswerBoxes);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(BarDriver::button(t.bar(), 1));
     QTRY_COMPARE(button->text(QAccessible::Name), QStringLiteral("Button 1, empty"));
     // Another bar drops a program on button 1.
     Profile::write(t.temp.settingsPath(), "BUTTON_1", "1", "/usr/local/bin/editor");

@@ -4,6 +4,7 @@
 #include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -72,11 +73,12 @@ private Q_SLOTS:
 
 void TestGroupIcon::groupIconStoresPictureAndName()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
     const QString blue = writePicture(temp.filePath(QStringLiteral("blue.bmp")), QSize(32, 32), Qt::blue);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show();
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     QStringList filters;
@@ -130,15 +132,16 @@ void TestGroupIcon::groupIconStoresPictureAndName()
 
 void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString broken = temp.filePath(QStringLiteral("broken.png"));
     {
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("this is not a picture\n");
     }
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show();
+    Bar& bar = shown.bar();
     const QByteArray before = temp.content();
 
     DialogDriver driver;
@@ -157,11 +160,11 @@ void TestGroupIcon::pictureThatCannotBeLoadedChangesNothing()
 
 void TestGroupIcon::cancelledDialogsWriteNothing()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString red = writePicture(temp.filePath(QStringLiteral("red.png")), QSize(32, 32), Qt::red);
-    temp.setContent("[ICON]\n5=" + red.toUtf8() + "\n[HINT]\n5=Games\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show("[ICON]\n5=" + red.toUtf8() + "\n[HINT]\n5=Games\n");
+    Bar& bar = shown.bar();
     const QByteArray before = temp.content();
 
     DialogDriver driver;
@@ -193,7 +196,8 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
     QFETCH(int, button);
     QFETCH(bool, grouped);
     QFETCH(QString, position1);
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     if (position1 == QLatin1String("<program>"))
         position1 = program;
@@ -202,9 +206,8 @@ void TestGroupIcon::deleteGroupIconShowsPositionOne()
     QByteArray content = "[BUTTON_" + key + "]\n1=" + position1.toUtf8() + "\n";
     if (grouped)
         content += "[ICON]\n" + key + "=" + red.toUtf8() + "\n[HINT]\n" + key + "=Group\n";
-    temp.setContent(content);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show(content);
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     driver.press(QMessageBox::Yes);

@@ -7,6 +7,7 @@
 #include "support/dialogdriver.h"
 #include "ini/profile.h"
 #include "support/startlog.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "bar/bar.h"
@@ -23,26 +24,22 @@
 #include <QMenu>
 #include <QWindow>
 
-#include <memory>
-
 using namespace BarDriver;
 
 namespace {
 
 struct KeyboardFixture {
-    TempSettings temp;
-    DialogDriver driver;
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    DialogDriver& driver = shown.driver();
     StartLog log{temp.filePath(QStringLiteral("started.log"))};
-    std::unique_ptr<Bar> bar;
+    Bar* const bar = &shown.bar();
 
     explicit KeyboardFixture(const QByteArray& settings = {})
+        : shown(settings, ShownBar::AnswerBoxes)
     {
-        if (!settings.isEmpty())
-            temp.setContent(settings);
-        bar = std::make_unique<Bar>(temp.settingsPath(), temp.programPath());
-        bar->showBar();
         bar->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(bar.get()));
+        QVERIFY(QTest::qWaitForWindowActive(bar));
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -319,7 +316,7 @@ void TestKeyboard::programListByKeyboard()
     // The window manager activates the bar again once the question has gone (the offscreen
     // platform does not): the button has the focus.
     f.bar->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.bar));
     QCOMPARE(f.focused(), QStringLiteral("Image2"));
 
     // Return on the first line closes the list without deleting.
@@ -436,7 +433,7 @@ void TestKeyboard::recallBringsTheBarBackWithButtonOneFocused()
     QTRY_COMPARE(f.bar->pos(), QPoint(BarGeometry::HiddenLeft, 200));
     f.bar->recall();
     QTRY_COMPARE(f.bar->pos(), QPoint(300, 200));
-    QVERIFY(QTest::qWaitForWindowActive(f.bar.get()));
+    QVERIFY(QTest::qWaitForWindowActive(f.bar));
     QCOMPARE(f.focused(), QStringLiteral("Image1"));
 }
 

@@ -8,6 +8,7 @@
 #include "common/opener.h"
 #include "ini/profile.h"
 #include "support/startlog.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testdesktop.h"
 #include "support/testfiles.h"
@@ -58,16 +59,15 @@ void TestLaunch::init()
 
 void TestLaunch::opensPositionsInOrderInTheirFolders()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     QVERIFY(QDir(temp.folder()).mkdir(QStringLiteral("sub")));
     const QString a = log_.writeScript(temp.filePath(QStringLiteral("a.sh")), QStringLiteral("a"));
     const QString c = log_.writeScript(temp.filePath(QStringLiteral("sub/c.sh")), QStringLiteral("c"));
     const QString f = log_.writeScript(temp.filePath(QStringLiteral("f.sh")), QStringLiteral("f"));
-    temp.setContent("[BUTTON_4]\n1=" + a.toUtf8() + "\n2=x\n3=" + c.toUtf8() + "\n4=\n5=ab\n6=" + f.toUtf8() + "\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    shown.show("[BUTTON_4]\n1=" + a.toUtf8() + "\n2=x\n3=" + c.toUtf8() + "\n4=\n5=ab\n6=" + f.toUtf8() + "\n");
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     const int top = bar.y();
     QTest::mouseClick(control(bar, "Image4"), Qt::LeftButton);
     QTRY_COMPARE(bar.pos(), QPoint(-287, top));
@@ -87,7 +87,8 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
 
 void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     QVERIFY(QDir(temp.folder()).mkdir(QStringLiteral("docs")));
     const QString document = temp.filePath(QStringLiteral("docs/notes.txt"));
     writeFile(document, "some notes\n");
@@ -96,10 +97,9 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
     const QString entry = temp.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry, "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + QFile::encodeName(entryTool) +
                          " --flag\nPath=/tmp\n");
-    temp.setContent("[BUTTON_2]\n1=" + document.toUtf8() + "\n2=" + folder.toUtf8() + "\n3=" + entry.toUtf8() + "\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show("[BUTTON_2]\n1=" + document.toUtf8() + "\n2=" + folder.toUtf8() + "\n3=" + entry.toUtf8() + "\n");
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image2"), Qt::LeftButton);
     QTRY_COMPARE(log_.starts().size(), 3);
     const QString docs = temp.folder() + QStringLiteral("/docs");
@@ -111,13 +111,13 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
 
 void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString missing = temp.filePath(QStringLiteral("gone.sh"));
     const QString b = log_.writeScript(temp.filePath(QStringLiteral("b.sh")), QStringLiteral("b"));
-    temp.setContent("[BUTTON_1]\n1=" + missing.toUtf8() + "\n2=" + b.toUtf8() + "\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show("[BUTTON_1]\n1=" + missing.toUtf8() + "\n2=" + b.toUtf8() + "\n");
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(summariesOf(log_.starts()), QStringList{QStringLiteral("b() in ") + temp.folder()});
     QTRY_COMPARE(driver.seen().size(), 1);
@@ -129,12 +129,12 @@ void TestLaunch::missingFileIsReportedAndTheRestStillOpen()
 void TestLaunch::storedPathWithNulOpensNothing()
 {
     // The system would read the name up to the NUL and run prog.sh.
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString program = log_.writeScript(temp.filePath(QStringLiteral("prog.sh")), QStringLiteral("prog"));
-    temp.setContent("[BUTTON_1]\n1=" + fileNameBytes(program) + QByteArray("\0evil.sh\n", 9));
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show("[BUTTON_1]\n1=" + fileNameBytes(program) + QByteArray("\0evil.sh\n", 9));
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
     QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("Cannot open \"%1\\0evil.sh\": The name holds a NUL byte, "
                                                             "which no file name can hold.").arg(program)});
@@ -144,13 +144,13 @@ void TestLaunch::storedPathWithNulOpensNothing()
 
 void TestLaunch::hostileNamesReachTheProgramWhole()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString name = QStringLiteral("-x $(touch pwned) 'q\" ;b.sh");
     const QString tool = log_.writeScript(temp.filePath(name));
-    temp.setContent("[BUTTON_3]\n1=" + tool.toUtf8() + "\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show("[BUTTON_3]\n1=" + tool.toUtf8() + "\n");
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image3"), Qt::LeftButton);
     QTRY_COMPARE(log_.starts().size(), 1);
     QCOMPARE(log_.starts().first().program, tool);
@@ -171,14 +171,14 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch_data()
 void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
 {
     QFETCH(QByteArray, name);
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QByteArray folder = fileNameBytes(temp.folder());
     log_.writeScript(fileNameText(folder + '/' + name), QStringLiteral("dropped"));
     log_.writeScript(temp.filePath(QStringLiteral("tool.sh")), QStringLiteral("twin"));
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    shown.show();
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     const QString dropped = fileNameText(folder + '/' + name);
     dragAndDrop(bar, {dropped}, {buttonCentre(bar, 1)});
     QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("The Program was Setup in Position 1.")});
@@ -190,12 +190,11 @@ void TestLaunch::droppedNamesKeepTheirBytesToTheLaunch()
 
 void TestLaunch::pressLowersAndRightClickOpensNothing()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString a = log_.writeScript(temp.filePath(QStringLiteral("a.sh")), QStringLiteral("a"));
-    temp.setContent("[BUTTON_5]\n1=" + a.toUtf8() + "\n[POS]\nTop=20\nLeft=30\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    shown.show("[BUTTON_5]\n1=" + a.toUtf8() + "\n[POS]\nTop=20\nLeft=30\n");
+    Bar& bar = shown.bar();
     auto* panel = bar.findChild<QFrame*>(QStringLiteral("Panel5"));
     QWidget* image = control(bar, "Image5");
     for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {

@@ -5,6 +5,7 @@
 #include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
 #include "bar/bar.h"
@@ -79,10 +80,9 @@ void TestPlacement::dragByPositionIcon_data()
 void TestPlacement::dragByPositionIcon()
 {
     QFETCH(Qt::MouseButton, button);
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     QWidget* icon = control(bar, "Image11");
     QTest::mousePress(icon, button, {}, QPoint(4, 4));
     QTest::mouseMove(icon, QPoint(14, 9));
@@ -97,10 +97,9 @@ void TestPlacement::dragByPositionIcon()
 
 void TestPlacement::hideAndReturn()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     const QByteArray before = temp.content();
     QVERIFY(hintOf(control(bar, "Image13")).isEmpty());
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
@@ -118,10 +117,8 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
     // A compositor may tell the bar only that the pointer entered the sliver, coming from a
     // window of another program, and no move after it. A sliver shown under the resting pointer
     // hears of an entry too: that is no touch.
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown;
+    Bar& bar = shown.bar();
     QTest::mouseClick(control(bar, "Image13"), Qt::LeftButton, {}, QPoint(1, 10));
     QTRY_VERIFY(isHidden(bar) && bar.x() == BarGeometry::HiddenLeft);
     QWidget* strip = control(bar, "Image13");
@@ -139,9 +136,9 @@ void TestPlacement::pointerArrivingOnTheSliverBringsTheBarBack()
 
 void TestPlacement::hideMeAfterAClickKeepsTopAndSavesNothing()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     bar.move(400, 90);
     const QByteArray before = temp.content();
     // An empty button opens nothing, and the bar hides all the same.
@@ -156,10 +153,10 @@ void TestPlacement::closeWhereSavedSaysNothingWhileAnotherHoldsTheLock()
 {
     // Another program holds the settings folder's lock, as every writer takes it; the bar
     // stands where it was saved, so closing has nothing to write.
-    TempSettings temp;
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown(ShownBar::AnswerBoxes);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QCOMPARE(bar.pos(), QPoint(140, 250));
     const QByteArray before = temp.content();
     const int holder = ::open(QFile::encodeName(temp.folder()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -173,11 +170,10 @@ void TestPlacement::closeWhereSavedSaysNothingWhileAnotherHoldsTheLock()
 
 void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
 {
-    TempSettings temp;
-    temp.setContent("[POS]\nTop=70\n");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown("[POS]\nTop=70\n", ShownBar::AnswerBoxes);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     hideByStrip(bar);
     touchStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(centred(bar).x(), 70));
@@ -194,10 +190,9 @@ void TestPlacement::hiddenBarComesBackCentredOnMissingOrBadCoordinates()
 
 void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     QWidget* icon = control(bar, "Image11");
     QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseMove(icon, QPoint(4 - 140, 4));
@@ -213,11 +208,10 @@ void TestPlacement::barDraggedToLeftEdgeCountsAsHidden()
 
 void TestPlacement::stayOnTopCommands()
 {
-    TempSettings temp;
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown(ShownBar::AnswerBoxes);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     const auto run = [&](const char* name) { runMenuCommand(bar, 1, name); };
     run("AlwaysonTop1");
     QVERIFY(bar.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -245,10 +239,9 @@ void TestPlacement::waylandSessionSavesOnlyDrags()
     // that for the user's place. Without a compositor to carry it, the bar drags itself.
     qputenv("WAYLAND_DISPLAY", "wayland-test");
     const auto restore = qScopeGuard([] { qunsetenv("WAYLAND_DISPLAY"); });
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     QWidget* icon = control(bar, "Image11");
     QTest::mousePress(icon, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseMove(icon, QPoint(14, 9));
@@ -263,11 +256,8 @@ void TestPlacement::waylandSessionSavesOnlyDrags()
 
 void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
 {
-    TempSettings temp;
-    temp.setContent("[POS]\nTop=200\nLeft=300\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    ShownBar shown("[POS]\nTop=200\nLeft=300\n");
+    Bar& bar = shown.bar();
     // Shown, the bar itself is the entry, under the application's title.
     QCOMPARE(bar.windowHandle()->title(), QStringLiteral("pegrail"));
     QVERIFY(standIns(bar).isEmpty());
@@ -291,10 +281,9 @@ void TestPlacement::hiddenBarKeepsItsTaskbarEntry()
 
 void TestPlacement::closingTheEntryClosesTheBar()
 {
-    TempSettings temp;
-    temp.setContent("[POS]\nTop=200\nLeft=300\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown("[POS]\nTop=200\nLeft=300\n");
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     hideByStrip(bar);
     QTRY_COMPARE(bar.pos(), QPoint(BarGeometry::HiddenLeft, 200));
     const QByteArray before = temp.content();

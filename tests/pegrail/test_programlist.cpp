@@ -4,6 +4,7 @@
 #include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -68,13 +69,13 @@ private Q_SLOTS:
 
 void TestProgramList::listShowsEachPosition()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QByteArray longPath = "/opt/" + QByteArray(200, 'x');
     const QByteArray content = "[BUTTON_3]\n1=/opt/my tools/run\n2=ab\n3=abc\n5=x\n6=" + longPath
         + "\n[BUTTON_5]\n2=/opt/five/two\n";
-    temp.setContent(content);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show(content);
+    Bar& bar = shown.bar();
 
     BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
     QVERIFY(listShown(bar));
@@ -105,10 +106,9 @@ void TestProgramList::listShowsEachPosition()
 
 void TestProgramList::yesEmptiesOnlyThePickedPosition()
 {
-    TempSettings temp;
-    temp.setContent(FullButton3);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown(FullButton3);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     const QString hintBefore = BarDriver::hint(bar, 3);
 
     DialogDriver driver;
@@ -133,10 +133,9 @@ void TestProgramList::yesEmptiesOnlyThePickedPosition()
 
 void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
 {
-    TempSettings temp;
-    temp.setContent(FullButton3);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    ShownBar shown(FullButton3);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     BarDriver::runMenuCommand(bar, 3, "DeletePrograms1");
@@ -165,16 +164,16 @@ void TestProgramList::deletingPositionOneBlanksTheButton_data()
 void TestProgramList::deletingPositionOneBlanksTheButton()
 {
     QFETCH(bool, groupIcon);
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
     QByteArray content = "[BUTTON_2]\n1=" + program.toUtf8() + "\n2=/opt/second\n";
     if (groupIcon) {
         const QString path = writePicture(temp.filePath(QStringLiteral("group.png")), QSize(32, 32), Qt::red);
         content += "[ICON]\n2=" + path.toUtf8() + "\n[HINT]\n2=Tools\n";
     }
-    temp.setContent(content);
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show(content);
+    Bar& bar = shown.bar();
     QCOMPARE(BarDriver::hint(bar, 2), groupIcon ? QStringLiteral("Tools") : program);
 
     DialogDriver driver;
@@ -198,11 +197,11 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
 
 void TestProgramList::failedWriteIsReported()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString program = temp.writeScript(QStringLiteral("tool"), "#!/bin/sh\n");
-    temp.setContent("[BUTTON_4]\n1=" + program.toUtf8() + "\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.show();
+    shown.show("[BUTTON_4]\n1=" + program.toUtf8() + "\n");
+    Bar& bar = shown.bar();
 
     DialogDriver driver;
     BarDriver::runMenuCommand(bar, 4, "DeletePrograms1");

@@ -8,6 +8,7 @@
 #include "support/fileopenings.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -20,21 +21,6 @@
 using namespace BarDriver;
 
 namespace {
-
-struct ShownBar {
-    TempSettings temp;
-    DialogDriver driver;
-    std::unique_ptr<Bar> bar;
-
-    explicit ShownBar(const QByteArray& content = {})
-    {
-        if (!content.isNull())
-            temp.setContent(content);
-        bar = std::make_unique<Bar>(temp.settingsPath(), temp.programPath());
-        bar->showBar();
-        (void)QTest::qWaitForWindowExposed(bar.get());
-    }
-};
 
 qint64 blocksOf(const QString& path)
 {
@@ -70,8 +56,8 @@ void TestReadings::eachEventReadsOnce()
     TempSettings scripts;
     const QString a = scripts.writeScript(QStringLiteral("a.sh"), "#!/bin/sh\n");
     const QString b = scripts.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n");
-    ShownBar shown("[BUTTON_3]\n1=" + QFile::encodeName(a) + "\n2=" + QFile::encodeName(b) + "\n");
-    Bar& bar = *shown.bar;
+    ShownBar shown("[BUTTON_3]\n1=" + QFile::encodeName(a) + "\n2=" + QFile::encodeName(b) + "\n", ShownBar::AnswerBoxes);
+    Bar& bar = shown.bar();
     FileOpenings opened(shown.temp.settingsPath());
     if (event == QLatin1String("click")) {
         QTest::mouseClick(button(bar, 3), Qt::LeftButton);
@@ -81,7 +67,7 @@ void TestReadings::eachEventReadsOnce()
     } else if (event == QLatin1String("drop")) {
         dragAndDrop(bar, {a}, {buttonCentre(bar, 2)});
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(shown.driver.seen().size(), 1);
+        QCOMPARE(shown.driver().seen().size(), 1);
         QCOMPARE(hint(bar, 2), a);
     } else {
         writeFile(shown.temp.settingsPath(), "[BUTTON_5]\n1=" + QFile::encodeName(b) + "\n");

@@ -6,6 +6,7 @@
 #include "common/hint.h"
 #include "ini/profile.h"
 #include "settings/settings.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -129,11 +130,10 @@ void TestStartup::layoutOfTheBar()
 
 void TestStartup::emptyFileStaysEmpty()
 {
-    TempSettings temp;
-    temp.setContent("");
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown("", ShownBar::AnswerBoxes);
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     QCOMPARE(temp.content(), QByteArray());
     // No place saved: centred on the desktop.
     const QRect screen = bar.screen()->geometry();
@@ -180,10 +180,8 @@ void TestStartup::colourLayering()
 
 void TestStartup::onlyTopSaved()
 {
-    TempSettings temp;
-    temp.setContent("[POS]\nTop=300\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown("[POS]\nTop=300\n");
+    Bar& bar = shown.bar();
     QCOMPARE(bar.pos(), QPoint(191, 300));
 }
 
@@ -249,9 +247,9 @@ void TestStartup::closingSavesThePlace()
 
 void TestStartup::closingAHiddenBarLeavesPosAlone()
 {
-    TempSettings temp;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    ShownBar shown;
+    const TempSettings& temp = shown.temp;
+    Bar& bar = shown.bar();
     const QByteArray before = temp.content();
     hideByStrip(bar);
     QTRY_COMPARE(bar.x(), -287);
@@ -344,13 +342,14 @@ void TestStartup::placeOnNoScreenStartsCentred()
 {
     QFETCH(QByteArray, pos);
     QFETCH(bool, kept);
-    TempSettings temp;
+    ShownBar shown(ShownBar::AnswerBoxes | ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     temp.setContent("[POS]\n" + pos);
     const int top = Profile::read(temp.settingsPath(), "POS", "Top", 10).toInt();
     const int left = Profile::read(temp.settingsPath(), "POS", "Left", 10).toInt();
-    DialogDriver driver;
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
+    shown.show();
+    Bar& bar = shown.bar();
+    DialogDriver& driver = shown.driver();
     if (kept) {
         QCOMPARE(bar.pos(), QPoint(left, top));
         QVERIFY(driver.seen().isEmpty());

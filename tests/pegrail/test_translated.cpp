@@ -5,6 +5,7 @@
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
 #include "support/pseudotranslation.h"
+#include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
@@ -58,15 +59,14 @@ void TestTranslated::initTestCase()
 
 void TestTranslated::everyTextOfTheBarIsTranslated()
 {
-    TempSettings temp;
+    ShownBar shown(ShownBar::ShowLater);
+    const TempSettings& temp = shown.temp;
     const QString tool = temp.writeScript(QStringLiteral("tool.sh"), "#!/bin/sh\n");
     const QString picture = temp.filePath(QStringLiteral("group.png"));
     writePicture(picture, QSize(16, 16), Qt::red);
-    temp.setContent("[BUTTON_1]\n1=" + QFile::encodeName(tool) + "\n[ICON]\n2=" + QFile::encodeName(picture)
-                    + "\n[HINT]\n2=Tools\n[POS]\nTop=100\nLeft=100\n");
-    Bar bar(temp.settingsPath(), temp.programPath());
-    bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    shown.show("[BUTTON_1]\n1=" + QFile::encodeName(tool) + "\n[ICON]\n2=" + QFile::encodeName(picture)
+               + "\n[HINT]\n2=Tools\n[POS]\nTop=100\nLeft=100\n");
+    Bar& bar = shown.bar();
     // The hide strip's hint shows once the mouse has been over it.
     QTest::mouseMove(control(bar, QStringLiteral("Image13")), QPoint(2, 10));
 
