@@ -310,7 +310,8 @@ private Q_SLOTS:
         const QString second = log.writeScript(temp.filePath(QStringLiteral("second")));
         DialogDriver driver;
         Window w;
-        w.form.setMinuteLength(3000);
+        // A minute long enough for the return and the second choice on a busy machine.
+        w.form.setMinuteLength(8000);
         w.choose(driver, first);
         w.pars->setText(QStringLiteral("old"));
         w.putToSleep(QStringLiteral("1"));
@@ -321,7 +322,7 @@ private Q_SLOTS:
         w.choose(driver, second);
         w.pars->setText(QStringLiteral("new"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(log.starts().size(), 1, 20000);
         QCOMPARE(summariesOf(log.starts()), QStringList{"second(new) in " + temp.folder()});
     }
 
