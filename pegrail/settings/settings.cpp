@@ -131,7 +131,7 @@ void SettingsFile::seed() const
 {
     // The seeding is the sequence of writes below, applied in memory and stored at once, so a
     // first start costs one durable write. A copy that seeded meanwhile is left alone.
-    keep(Profile::update(path_, [](QByteArrayView present, bool exists) {
+    const Profile::Change seeded = [](QByteArrayView present, bool exists) {
         if (exists)
             return present.toByteArray();
         // The help text is for whoever edits the file and is never read: its line keeps the
@@ -159,7 +159,8 @@ void SettingsFile::seed() const
         put(Section::Pos, Key::Left, QByteArrayLiteral("140"));
         put(Section::FormStyle, Key::StayOnTop, empty);
         return content;
-    }, nullptr, &lastWritten_));
+    };
+    keep(Profile::update(path_, seeded, nullptr, &lastWritten_));
 }
 
 bool SettingsFile::isAsLastWritten() const

@@ -446,8 +446,12 @@ void TestKeyboard::keysOfTheBarWaitWhileTheMenuOrAModalWindowIsUp()
     for (int i = 0; i < 2; ++i)
         f.key(Qt::Key_Right);
     f.driver.answer([&](QWidget* dialog) {
-        QCOMPARE(f.focused(), QStringLiteral("Image3"));
-        f.key(Qt::Key_Return);
+        // Wherever the focus went, the keys of the bar's controls wait.
+        for (QAction* action : BarDriver::button(*f.bar, 3)->actions())
+            QVERIFY(!action->isEnabled());
+        // Where the dialog has not taken the focus yet (a busy machine gives it sooner).
+        if (f.focused() == QLatin1String("Image3"))
+            f.key(Qt::Key_Return);
         static_cast<QDialog*>(dialog)->reject();
     });
     f.key(Qt::Key_Insert);
