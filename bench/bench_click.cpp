@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // How long a click on a full button keeps the bar's event loop busy: six programs are started
 // (without waiting for them) and the bar hides.
+#include "bar/bar.h"
 #include "common/application.h"
 #include "ini/profile.h"
-#include "bar/bar.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -30,8 +30,8 @@ void clickFullButton(benchmark::State& state)
     QWidget* strip = bar.findChild<QWidget*>(QStringLiteral("Image13"));
     const QPointF centre(8, 8);
     for (auto _ : state) {
-        QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &press);

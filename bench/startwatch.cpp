@@ -26,7 +26,7 @@ namespace {
 
 long long nowNs()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
@@ -40,8 +40,8 @@ long windowPid(Display* display, Window window, Atom pidAtom)
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     long pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) != Success)
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+        != Success)
         return -1;
     if (data && format == 32 && count == 1) {
         long value = 0;
@@ -54,7 +54,10 @@ long windowPid(Display* display, Window window, Atom pidAtom)
 }
 
 // A window made and gone between our hearing of it and our questions about it is no error.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 } // namespace
 
@@ -100,8 +103,9 @@ int main(int argc, char** argv)
         if (XPending(display) == 0) {
             // Ended (not reaped yet, for its peak memory below): the events still on their
             // way from the server decide.
-            siginfo_t ended {};
-            if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child) {
+            siginfo_t ended{};
+            if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0
+                && ended.si_pid == child) {
                 XSync(display, False);
                 if (XPending(display) > 0)
                     continue;
@@ -111,7 +115,7 @@ int main(int argc, char** argv)
             fd_set readable;
             FD_ZERO(&readable);
             FD_SET(connection, &readable);
-            timeval wait {0, 20000};
+            timeval wait{0, 20000};
             select(connection + 1, &readable, nullptr, nullptr, &wait);
             continue;
         }
@@ -122,7 +126,7 @@ int main(int argc, char** argv)
             created.insert(window);
             XSelectInput(display, window, StructureNotifyMask);
             // Mapped before we listened (a busy machine): count it now, a little late.
-            XWindowAttributes attributes {};
+            XWindowAttributes attributes{};
             if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state != IsUnmapped
                 && windowPid(display, window, pidAtom) == child)
                 mapped = nowNs();
@@ -142,7 +146,7 @@ int main(int argc, char** argv)
     while ((got = read(output[0], buffer, sizeof buffer)) > 0)
         text.append(buffer, static_cast<size_t>(got));
     int status = 0;
-    rusage usage {};
+    rusage usage{};
     wait4(child, &status, 0, &usage);
     long long painted = 0;
     long long privateKiB = 0;

@@ -31,7 +31,10 @@ struct Decision {
     QString error;
 };
 
-Decision ending(int status, const QString& output) { return {status, output, {}}; }
+Decision ending(int status, const QString& output)
+{
+    return {status, output, {}};
+}
 
 // A refusal is one line on standard error, and exit status 1. What it quotes (an argument, an
 // option, a display name) comes from the user: its control characters show as escapes, so that
@@ -56,7 +59,8 @@ std::optional<QString> displayProblem(const QtOptions& qt)
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
     if (failed)
-        return QCoreApplication::translate("CommandLine", "cannot open the display \"%1\"").arg(QString::fromLocal8Bit(display));
+        return QCoreApplication::translate("CommandLine", "cannot open the display \"%1\"")
+            .arg(QString::fromLocal8Bit(display));
     return std::nullopt;
 }
 
@@ -86,8 +90,9 @@ std::optional<Decision> decideOptions(const QString& program, const QStringList&
     if (parser.isSet(version))
         return ending(0, program + QStringLiteral(" ") + QStringLiteral(PEGRAIL_VERSION) + QLatin1Char('\n'));
     if (!parser.positionalArguments().isEmpty())
-        return refusal(program, QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see --help)")
-                                    .arg(parser.positionalArguments().first()));
+        return refusal(program,
+                       QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see --help)")
+                           .arg(parser.positionalArguments().first()));
     return std::nullopt;
 }
 
@@ -97,7 +102,8 @@ Decision decide(const QStringList& arguments, const char* description)
     // Qt's own options are QApplication's to take, as in any Qt program; what is left is ours.
     const QtOptions qt = takeQtOptions(arguments);
     if (!qt.withoutValue.isEmpty())
-        return refusal(program, QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(qt.withoutValue));
+        return refusal(program,
+                       QCoreApplication::translate("CommandLine", "Missing value after '%1'.").arg(qt.withoutValue));
     // Most starts have no arguments of their own, and nothing to parse.
     if (qt.rest.size() > 1) {
         if (std::optional<Decision> decided = decideOptions(program, arguments, qt.rest, description))

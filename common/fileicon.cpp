@@ -46,7 +46,7 @@ bool openRegular(QFile& file, const QString& path)
     const int fd = ::open(fileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     const int statted = ::fstat(fd, &info);
     if (statted != 0 || !S_ISREG(info.st_mode)) {
         const int saved = statted != 0 ? errno : EINVAL;
@@ -214,8 +214,8 @@ QString desktopEntryIconName(const QString& path)
 // about, so that a bar without executables never scans the entries.
 const QHash<QString, QString>& iconsOfPrograms()
 {
-    static const QHash<QString, QString> icons =
-        iconsOfInstalledPrograms(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+    static const QHash<QString, QString> icons
+        = iconsOfInstalledPrograms(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
     return icons;
 }
 
@@ -281,7 +281,7 @@ QString whyNotAPictureFile(const QString& path)
     // The system would read the name only up to the NUL, and load another picture.
     if (path.contains(QChar(0)))
         return QCoreApplication::translate("FileIcon", "the name holds a NUL byte, which no file name can hold");
-    struct stat info {};
+    struct stat info { };
     if (::stat(fileNameBytes(path).constData(), &info) != 0) {
         if (errno == ENAMETOOLONG)
             return QCoreApplication::translate("FileIcon", "the path is too long");
@@ -330,7 +330,7 @@ void setUpIconThemes()
 QPixmap fileIcon16(const QString& path, qreal devicePixelRatio)
 {
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    struct stat info {};
+    struct stat info { };
     if (path.isEmpty() || ::stat(fileNameBytes(path).constData(), &info) != 0)
         return {};
     const bool isFile = S_ISREG(info.st_mode);
@@ -364,7 +364,8 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     // Only a regular file is read: a pipe would block the reader for good.
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
-        throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2").arg(Messages::visible(path), notReadable));
+        throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
+                               .arg(Messages::visible(path), notReadable));
     QFile file;
     if (!openRegular(file, path))
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")

@@ -26,9 +26,9 @@ void setUpIconThemes();
 
 // The icon of a file as the desktop shows it, 16 by 16 at the given pixel ratio:
 // a desktop entry's Icon (looked up in the theme and its fallbacks, then as a PNG, SVG or XPM
-// picture in the pixmaps folders of $XDG_DATA_DIRS and /usr/share/pixmaps); a picture file's own picture; an executable's desktop entry icon,
-// else the theme icon of its name, else the theme's icon for executables; anything else the
-// theme's icon for its type, else the generic icon. A missing file gives a null pixmap.
+// picture in the pixmaps folders of $XDG_DATA_DIRS and /usr/share/pixmaps); a picture file's own picture; an
+// executable's desktop entry icon, else the theme icon of its name, else the theme's icon for executables; anything
+// else the theme's icon for its type, else the generic icon. A missing file gives a null pixmap.
 QPixmap fileIcon16(const QString& path, qreal devicePixelRatio);
 
 // A picture file (any format Qt reads: ICO, PNG, SVG, XPM, BMP, ...) scaled to 16 by 16.

@@ -57,7 +57,8 @@ public:
         // The window and all its children are painted and sent to the screen in the one pass
         // that this paint event begins: the work is queued behind that pass.
         if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { run(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -86,20 +87,23 @@ void quitAfterFirstPaintWhenAsked(QWidget* widget)
 {
     if (!qEnvironmentVariableIsSet("PEGRAIL_QUIT_AFTER_FIRST_PAINT"))
         return;
-    new FirstPaintWatcher(widget, [] {
-        timespec now {};
-        clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
-        // Whatever else waits for the first paint runs before the end, and counts in memory.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] {
-                const PrivateMemory memory = privateMemory();
-                std::printf("%lld %lld\n", memory.totalKiB, memory.dirtyKiB);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
-    }, false);
+    new FirstPaintWatcher(
+        widget,
+        [] {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            // Whatever else waits for the first paint runs before the end, and counts in memory.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    const PrivateMemory memory = privateMemory();
+                    std::printf("%lld %lld\n", memory.totalKiB, memory.dirtyKiB);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        },
+        false);
 }

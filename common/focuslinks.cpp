@@ -8,7 +8,8 @@
 bool FocusLinks::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::PlatformSurface && watched->isWindowType() && watched == QGuiApplication::focusWindow()
-        && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType()
+            == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
         QObject::disconnect(watched, SIGNAL(focusObjectChanged(QObject*)), qApp, nullptr);
     return false;
 }

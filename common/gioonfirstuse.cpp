@@ -24,21 +24,22 @@ void* gioLibrary()
         // Global, so that modules GIO loads itself (its extension points) find its symbols.
         void* handle = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
         if (!handle)
-            throw std::runtime_error(QCoreApplication::translate("Opener", "The desktop's file library (GIO) cannot be loaded: %1")
-                                         .arg(QString::fromLocal8Bit(dlerror()))
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("Opener", "The desktop's file library (GIO) cannot be loaded: %1")
+                    .arg(QString::fromLocal8Bit(dlerror()))
+                    .toStdString());
         return handle;
     }();
     return library;
 }
 
-template <typename Function>
-Function* realFunction(const char* name)
+template <typename Function> Function* realFunction(const char* name)
 {
     void* address = dlsym(gioLibrary(), name);
     if (!address)
-        throw std::runtime_error(
-        QCoreApplication::translate("Opener", "The desktop's file library (GIO) lacks %1").arg(QString::fromLatin1(name)).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Opener", "The desktop's file library (GIO) lacks %1")
+                                     .arg(QString::fromLatin1(name))
+                                     .toStdString());
     Function* function = nullptr;
     static_assert(sizeof function == sizeof address);
     std::memcpy(&function, &address, sizeof function);
@@ -48,11 +49,11 @@ Function* realFunction(const char* name)
 } // namespace
 
 // Defines NAME with the signature that GIO's headers declare, calling the real NAME.
-#define PASS_ON(NAME, PARAMETERS, ARGUMENTS)                                                      \
-    extern "C" auto NAME PARAMETERS -> decltype(NAME ARGUMENTS)                                \
-    {                                                                                           \
-        static auto* const real = realFunction<decltype(NAME)>(#NAME);                         \
-        return real ARGUMENTS;                                                                  \
+#define PASS_ON(NAME, PARAMETERS, ARGUMENTS)                                                                           \
+    extern "C" auto NAME PARAMETERS->decltype(NAME ARGUMENTS)                                                          \
+    {                                                                                                                  \
+        static auto* const real = realFunction<decltype(NAME)>(#NAME);                                                 \
+        return real ARGUMENTS;                                                                                         \
     }
 
 PASS_ON(g_app_info_get_default_for_type, (const char* type, gboolean mustSupportUris), (type, mustSupportUris))
@@ -63,9 +64,8 @@ PASS_ON(g_app_info_launch_default_for_uri, (const char* uri, GAppLaunchContext* 
 PASS_ON(g_app_info_launch_uris, (GAppInfo * info, GList* uris, GAppLaunchContext* context, GError** error),
         (info, uris, context, error))
 PASS_ON(g_desktop_app_info_launch_uris_as_manager,
-        (GDesktopAppInfo * info, GList* uris, GAppLaunchContext* context, GSpawnFlags flags,
-         GSpawnChildSetupFunc setup, gpointer setupData, GDesktopAppLaunchCallback pidCallback,
-         gpointer pidCallbackData, GError** error),
+        (GDesktopAppInfo * info, GList* uris, GAppLaunchContext* context, GSpawnFlags flags, GSpawnChildSetupFunc setup,
+         gpointer setupData, GDesktopAppLaunchCallback pidCallback, gpointer pidCallbackData, GError** error),
         (info, uris, context, flags, setup, setupData, pidCallback, pidCallbackData, error))
 PASS_ON(g_desktop_app_info_get_string, (GDesktopAppInfo * info, const char* key), (info, key))
 PASS_ON(g_desktop_app_info_get_type, (), ())

@@ -14,7 +14,8 @@ ConversionError::ConversionError(const QString& message)
 
 ConversionError notAnInteger(const QString& text)
 {
-    return ConversionError(QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(Messages::visible(text)));
+    return ConversionError(
+        QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(Messages::visible(text)));
 }
 
 int integerFromText(const QString& text)

@@ -82,7 +82,8 @@ void showMessage(const QString& text)
 
 Answer askYesNo(const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, fittedToTheScreen(text), QMessageBox::Yes | QMessageBox::No, ownerWindow());
+    QMessageBox box(QMessageBox::Question, caption, fittedToTheScreen(text), QMessageBox::Yes | QMessageBox::No,
+                    ownerWindow());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;

@@ -27,8 +27,7 @@ namespace {
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
-template <typename T>
-using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+template <typename T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
 struct GFreeDeleter {
     void operator()(gpointer memory) const { g_free(memory); }
@@ -55,7 +54,6 @@ public:
 private:
     GError* error_ = nullptr;
 };
-
 
 // Raised inside this file only; openFile turns it into the one error box.
 struct OpenFailure {
@@ -97,7 +95,8 @@ QString absoluteOf(const QString& file)
 bool startsWithScheme(const QString& file)
 {
     const auto isLetter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
-    const auto isSchemeChar = [&](QChar c) { return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-'; };
+    const auto isSchemeChar
+        = [&](QChar c) { return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'.' || c == u'-'; };
     const qsizetype colon = file.indexOf(QLatin1Char(':'));
     if (colon < 2 || !isLetter(file.front()))
         return false;
@@ -107,7 +106,7 @@ bool startsWithScheme(const QString& file)
 // "https:...", "mailto:..." and the like; a name that exists as a local file is never one.
 bool isWebAddress(const QString& file)
 {
-    struct stat info {};
+    struct stat info { };
     return startsWithScheme(file) && !statOf(file, info);
 }
 
@@ -179,7 +178,8 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
     // A link entry (Type=Link) names an address rather than a program.
     std::unique_ptr<GKeyFile, decltype(&g_key_file_free)> keys(g_key_file_new(), &g_key_file_free);
     if (g_key_file_load_from_file(keys.get(), path.constData(), G_KEY_FILE_NONE, nullptr)) {
-        GCharPtr type(g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
+        GCharPtr type(
+            g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
         GCharPtr url(g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_URL, nullptr));
         if (type && url && std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_LINK) == 0) {
             openWebAddress(QString::fromUtf8(url.get()), workingDirectory);
@@ -189,7 +189,8 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
 
     GObjectPtr<GDesktopAppInfo> entry(g_desktop_app_info_new_from_filename(path.constData()));
     if (!entry)
-        throw OpenFailure{QCoreApplication::translate("Opener", "The desktop entry is not valid, or its program is not installed")};
+        throw OpenFailure{
+            QCoreApplication::translate("Opener", "The desktop entry is not valid, or its program is not installed")};
     launchWith(G_APP_INFO(entry.get()), {}, workingDirectory);
 }
 
@@ -208,7 +209,7 @@ void runProgram(const QString& absolutePath, const QString& parameters, const QS
 // Why a file that is not there cannot be found.
 QString whyMissing(const QString& file)
 {
-    struct stat info {};
+    struct stat info { };
     if (!file.isEmpty() && !statOf(file, info) && errno == ENAMETOOLONG)
         return QCoreApplication::translate("Opener", "The path is too long");
     return QCoreApplication::translate("Opener", "The file does not exist");
@@ -217,7 +218,7 @@ QString whyMissing(const QString& file)
 // A working folder that is not given, or does not exist, leaves the caller's own.
 QString effectiveWorkingDirectory(const QString& workingDirectory)
 {
-    struct stat info {};
+    struct stat info { };
     if (workingDirectory.isEmpty() || !statOf(workingDirectory, info) || !S_ISDIR(info.st_mode))
         return {};
     return absoluteOf(workingDirectory);
@@ -227,7 +228,8 @@ QString effectiveWorkingDirectory(const QString& workingDirectory)
 void refuseNul(const QString& file)
 {
     if (file.contains(QChar(0)))
-        throw OpenFailure{QCoreApplication::translate("Opener", "The name holds a NUL byte, which no file name can hold")};
+        throw OpenFailure{
+            QCoreApplication::translate("Opener", "The name holds a NUL byte, which no file name can hold")};
 }
 
 void openAny(const QString& file, const QString& parameters, const QString& workingDirectory)
@@ -238,7 +240,7 @@ void openAny(const QString& file, const QString& parameters, const QString& work
         openWebAddress(file, folder);
         return;
     }
-    struct stat info {};
+    struct stat info { };
     if (file.isEmpty() || !statOf(file, info))
         throw OpenFailure{whyMissing(file)};
     // Made absolute against the caller's folder, so that a bare name is never looked up on PATH.
@@ -260,7 +262,8 @@ void openAny(const QString& file, const QString& parameters, const QString& work
 
 QString failureText(const QString& file, const OpenFailure& failure)
 {
-    return QCoreApplication::translate("Opener", "Cannot open \"%1\": %2").arg(Messages::visible(file), Messages::visible(failure.reason));
+    return QCoreApplication::translate("Opener", "Cannot open \"%1\": %2")
+        .arg(Messages::visible(file), Messages::visible(failure.reason));
 }
 
 void reportFailure(const QString& file, const OpenFailure& failure)
@@ -316,7 +319,7 @@ bool openFileAs(const QString& file, const QString& mimeType)
 {
     try {
         refuseNul(file);
-        struct stat info {};
+        struct stat info { };
         if (file.isEmpty() || !statOf(file, info))
             throw OpenFailure{whyMissing(file)};
         launchDefaultForType(mimeType.toUtf8(), absoluteOf(file), {});

@@ -77,7 +77,8 @@ QHash<QString, QString> iconsOfInstalledPrograms(const QStringList& dataFolders)
     for (const QString& data : dataFolders) {
         const QDir applications(data + QLatin1String("/applications"));
         // No name filter: Qt would match it with a regular expression, loading PCRE2's code.
-        QDirIterator entries(applications.path(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        QDirIterator entries(applications.path(), QDir::Files,
+                             QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (entries.hasNext()) {
             const QString file = entries.next();
             if (!file.endsWith(QLatin1String(".desktop")))

@@ -15,8 +15,7 @@ namespace {
 // Between fork and exec only async-signal-safe calls: the caller has other threads.
 [[noreturn]] void reportAndExit(int pipeFd, int error)
 {
-    while (::write(pipeFd, &error, sizeof error) < 0 && errno == EINTR) {
-    }
+    while (::write(pipeFd, &error, sizeof error) < 0 && errno == EINTR) { }
     ::_exit(127);
 }
 
@@ -69,7 +68,6 @@ int spawnDetached(const QByteArray& program, const QList<QByteArray>& arguments,
         got = ::read(report[0], &error, sizeof error);
     } while (got < 0 && errno == EINTR);
     ::close(report[0]);
-    while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) { }
     return got == ssize_t(sizeof error) ? error : 0;
 }

@@ -14,11 +14,20 @@ QString visible(const QString& value)
             continue;
         }
         switch (u) {
-        case 0: shown.append(QLatin1String("\\0")); break;
-        case '\t': shown.append(QLatin1String("\\t")); break;
-        case '\r': shown.append(QLatin1String("\\r")); break;
-        case '\n': shown.append(QLatin1String("\\n")); break;
-        default: shown.append(QLatin1String("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+        case 0:
+            shown.append(QLatin1String("\\0"));
+            break;
+        case '\t':
+            shown.append(QLatin1String("\\t"));
+            break;
+        case '\r':
+            shown.append(QLatin1String("\\r"));
+            break;
+        case '\n':
+            shown.append(QLatin1String("\\n"));
+            break;
+        default:
+            shown.append(QLatin1String("\\x") + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0')));
         }
     }
     return shown;

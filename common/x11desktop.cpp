@@ -50,8 +50,8 @@ xcb_atom_t wmStateAtom(xcb_connection_t* connection)
 bool holdsClientWindow(xcb_connection_t* connection, xcb_window_t window, int depth)
 {
     const xcb_atom_t state = wmStateAtom(connection);
-    xcb_get_property_reply_t* property
-        = xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ANY, 0, 0), nullptr);
+    xcb_get_property_reply_t* property = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ANY, 0, 0), nullptr);
     const bool isClient = property && property->type != XCB_ATOM_NONE;
     std::free(property);
     if (isClient || depth == 0)
@@ -75,9 +75,10 @@ bool isWindowManagerRequest(xcb_atom_t type)
         return false;
     static const std::array<xcb_atom_t, 10> requests = [connection] {
         std::array<xcb_atom_t, 10> atoms{};
-        const char* names[] = {"WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE", "_NET_ACTIVE_WINDOW", "_NET_RESTACK_WINDOW",
-                               "_NET_WM_STATE", "_NET_WM_MOVERESIZE", "_NET_MOVERESIZE_WINDOW", "_NET_CLOSE_WINDOW",
-                               "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_DESKTOP"};
+        const char* names[] = {"WM_CHANGE_STATE",        "_KDE_WM_CHANGE_STATE", "_NET_ACTIVE_WINDOW",
+                               "_NET_RESTACK_WINDOW",    "_NET_WM_STATE",        "_NET_WM_MOVERESIZE",
+                               "_NET_MOVERESIZE_WINDOW", "_NET_CLOSE_WINDOW",    "_NET_REQUEST_FRAME_EXTENTS",
+                               "_NET_WM_DESKTOP"};
         for (size_t i = 0; i < atoms.size(); ++i)
             atoms[i] = internAtom(connection, names[i]);
         return atoms;
@@ -163,8 +164,8 @@ void leaveFrameSync(QWindow* window)
     const xcb_window_t id = xcb_window_t(window->winId());
     const xcb_atom_t protocols = internAtom(connection, "WM_PROTOCOLS");
     const xcb_atom_t syncRequest = internAtom(connection, "_NET_WM_SYNC_REQUEST");
-    xcb_get_property_reply_t* reply
-        = xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
     if (reply && reply->format == 32) {
         const auto* listed = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
         std::vector<xcb_atom_t> kept(listed, listed + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
@@ -189,7 +190,8 @@ void startMinimised(QWindow* window)
     constexpr uint32_t IconicState = 3;
     std::array<uint32_t, 9> hints{};
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()), nullptr);
+        connection, xcb_get_property(connection, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, hints.size()),
+        nullptr);
     if (reply && reply->format == 32) {
         const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
         const size_t count = std::min(hints.size(), size_t(xcb_get_property_value_length(reply)) / sizeof(uint32_t));

@@ -3,8 +3,8 @@
 // session, since the bar places itself), and the settings path, chosen once for the run. A bar
 // already running on that settings file is asked to come back and this start ends; otherwise the
 // bar is made with it, shown, and run.
-#include "common/application.h"
 #include "bar/bar.h"
+#include "common/application.h"
 #include "common/commandline.h"
 #include "common/fileicon.h"
 #include "common/firstpaint.h"
@@ -17,7 +17,9 @@
 int main(int argc, char** argv)
 {
     if (const std::optional<int> exitStatus = handleCommandLine(
-            argc, argv, QT_TRANSLATE_NOOP("CommandLine", "A launcher bar: ten buttons that each open up to six programs or documents.")))
+            argc, argv,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "A launcher bar: ten buttons that each open up to six programs or documents.")))
         return *exitStatus;
 
     Application app(argc, argv);

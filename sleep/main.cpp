@@ -9,7 +9,9 @@
 int main(int argc, char** argv)
 {
     if (const std::optional<int> exitStatus = handleCommandLine(
-            argc, argv, QT_TRANSLATE_NOOP("CommandLine", "Opens one chosen program, with parameters, after a delay in whole minutes.")))
+            argc, argv,
+            QT_TRANSLATE_NOOP("CommandLine",
+                              "Opens one chosen program, with parameters, after a delay in whole minutes.")))
         return *exitStatus;
 
     Application app(argc, argv);

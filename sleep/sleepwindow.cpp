@@ -2,12 +2,12 @@
 #include "sleep/sleepwindow.h"
 
 #include "common/application.h"
-#include "sleep/art/sleepart.h"
 #include "common/edgehider.h"
 #include "common/imagecontrol.h"
+#include "common/screenplace.h"
+#include "sleep/art/sleepart.h"
 #include "sleep/launchtimer.h"
 #include "sleep/programchooser.h"
-#include "common/screenplace.h"
 
 #include <QFont>
 #include <QFrame>
@@ -105,8 +105,9 @@ QString SleepWindow::helpText()
 }
 
 SleepWindow::SleepWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Sleep"));
@@ -117,7 +118,7 @@ SleepWindow::SleepWindow(QWidget* parent)
     // A plain sans serif of the narrow kind the layout was made for, where there is one.
     QFont font;
     font.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                     QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+                      QStringLiteral("Arial"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
     font.setPointSize(8);
     setFont(font);
     createControls();
@@ -143,19 +144,17 @@ void SleepWindow::createControls()
     bevel->setGeometry(15, 16, 393, 201);
     bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    label(this, QStringLiteral("Label1"), {64, 32}, tr("Select a Program to Put to Sleep:"), bold,
-          277 - 2);
-    auto* selectButton = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, tr("Select..."),
-                                tr("Select a Program"));
+    label(this, QStringLiteral("Label1"), {64, 32}, tr("Select a Program to Put to Sleep:"), bold, 277 - 2);
+    auto* selectButton
+        = button(this, QStringLiteral("Select_Pro"), {277, 28, 75, 25}, tr("Select..."), tr("Select a Program"));
     connect(selectButton, &QPushButton::clicked, this, [this] { runGuarded([this] { selectProgram(); }); });
 
-    auto* timeLabel
-        = label(this, QStringLiteral("Label2"), {69, 69}, tr("Enter the Time to sleep:"), bold, 207 - 2);
+    auto* timeLabel = label(this, QStringLiteral("Label2"), {69, 69}, tr("Enter the Time to sleep:"), bold, 207 - 2);
     minutesEdit_ = edit(this, QStringLiteral("Sleep_Time"), {207, 65, 68, 21});
     auto* minutesLabel = label(this, QStringLiteral("Label5"), {278, 69}, tr("in minutes."), bold, 407);
 
-    auto* parametersLabel = label(this, QStringLiteral("Label3"), {48, 100},
-                                  tr("Enter the Parameters if any:"), bold, 207 - 2);
+    auto* parametersLabel
+        = label(this, QStringLiteral("Label3"), {48, 100}, tr("Enter the Parameters if any:"), bold, 207 - 2);
     parametersEdit_ = edit(this, QStringLiteral("Pars"), {207, 96, 170, 21});
     // A screen reader names each field by its label, and tells the unit of the minutes.
     timeLabel->setBuddy(minutesEdit_);
@@ -185,13 +184,11 @@ void SleepWindow::createControls()
     picture(this, QStringLiteral("Image4"), {336, 229, 60, 35}, SleepArt::decorationLarge(dpr));
 
     const QFont buttonFont = boldFont(font(), 10);
-    auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, tr("Close"),
-                               tr("Close"));
+    auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, tr("Close"), tr("Close"));
     closeButton->setFont(buttonFont);
     closeButton->setIcon(SleepArt::closeGlyph(dpr));
     connect(closeButton, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
-    auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, tr("Help"),
-                              tr("Help"));
+    auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, tr("Help"), tr("Help"));
     helpButton->setFont(buttonFont);
     helpButton->setIcon(SleepArt::helpGlyph(dpr));
     connect(helpButton, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });

@@ -5,12 +5,12 @@
 #include "sleep/sleepwindow.h"
 
 #include "common/edgehider.h"
-#include "common/integertext.h"
-#include "sleep/launchtimer.h"
-#include "common/messages.h"
 #include "common/homepage.h"
+#include "common/integertext.h"
+#include "common/messages.h"
 #include "common/opener.h"
 #include "common/pathparts.h"
+#include "sleep/launchtimer.h"
 #include "sleep/programchooser.h"
 
 #include <QLineEdit>

@@ -18,10 +18,10 @@ void SleepWindow::createHider()
     hider_ = new EdgeHider(
         this, HiddenLeft, [this] { destroy(); },
         [this](bool atEdge) {
-        const int sliver = atEdge ? HiddenSliver : 0;
-        setFixedSize(ClientWidth + sliver, ClientHeight);
-        hideStrip_->resize(17 + sliver, hideStrip_->height());
-    });
+            const int sliver = atEdge ? HiddenSliver : 0;
+            setFixedSize(ClientWidth + sliver, ClientHeight);
+            hideStrip_->resize(17 + sliver, hideStrip_->height());
+        });
     // The taskbar entry of the waiting window brings it back with the keyboard focus.
     connect(hider_, &EdgeHider::recallRequested, hider_, &EdgeHider::recall);
 }

@@ -51,15 +51,8 @@ constexpr Glyph GlyphE{4, {"####", "#...", "#...", "###.", "#...", "#...", "####
 
 // A left-pointing arrow, 10 by 9, tip in the middle of its left edge.
 constexpr const char* ArrowRows[] = {
-    "....#.....",
-    "...##.....",
-    "..###.....",
-    ".#########",
-    "##########",
-    ".#########",
-    "..###.....",
-    "...##.....",
-    "....#.....",
+    "....#.....", "...##.....", "..###.....", ".#########", "##########",
+    ".#########", "..###.....", "...##.....", "....#.....",
 };
 
 constexpr int CursorSize = 32;
@@ -255,8 +248,8 @@ QPixmap decorationSmall(qreal dpr)
     painter.setPen(QPen(QColor(70, 70, 80), 1));
     painter.setBrush(metal);
     painter.drawRoundedRect(QRectF(1.5, 7.5, 60, 14), 3, 3);
-    const QColor buttons[] = {QColor(220, 60, 50), QColor(240, 170, 40), QColor(70, 170, 80), QColor(60, 120, 210),
-                              QColor(150, 80, 190)};
+    const QColor buttons[]
+        = {QColor(220, 60, 50), QColor(240, 170, 40), QColor(70, 170, 80), QColor(60, 120, 210), QColor(150, 80, 190)};
     for (int i = 0; i < 5; ++i) {
         painter.setPen(QPen(buttons[i].darker(180), 1));
         painter.setBrush(buttons[i]);
@@ -292,7 +285,8 @@ QPixmap aboutPicture(qreal dpr)
     painter.setRenderHint(QPainter::Antialiasing);
 
     QPolygonF sheet;
-    sheet << QPointF(20.5, 1.5) << QPointF(35.5, 1.5) << QPointF(41.5, 7.5) << QPointF(41.5, 24.5) << QPointF(20.5, 24.5);
+    sheet << QPointF(20.5, 1.5) << QPointF(35.5, 1.5) << QPointF(41.5, 7.5) << QPointF(41.5, 24.5)
+          << QPointF(20.5, 24.5);
     painter.setPen(QPen(QColor(80, 80, 90), 1));
     painter.setBrush(Qt::white);
     painter.drawPolygon(sheet);

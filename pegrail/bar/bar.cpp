@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "bar/bar.h"
 
-#include "common/application.h"
 #include "art/artwork.h"
 #include "bar/baraccessibility.h"
 #include "bar/barbutton.h"
 #include "bar/bargeometry.h"
-#include "commands/barcommands.h"
 #include "bar/barkeyboard.h"
 #include "bar/barlook.h"
 #include "bar/barmenu.h"
 #include "bar/barplacement.h"
-#include "settings/barpreferences.h"
 #include "bar/buttondrop.h"
-#include "settings/buttonstore.h"
-#include "common/edgehider.h"
+#include "bar/focusmark.h"
+#include "bar/iconbutton.h"
+#include "bar/programlist.h"
+#include "commands/barcommands.h"
 #include "commands/colorcommands.h"
+#include "commands/groupiconcommands.h"
+#include "common/application.h"
+#include "common/edgehider.h"
 #include "common/filenames.h"
 #include "common/firstpaint.h"
-#include "bar/focusmark.h"
-#include "commands/groupiconcommands.h"
 #include "common/hint.h"
-#include "bar/iconbutton.h"
 #include "common/imagecontrol.h"
 #include "common/messages.h"
 #include "common/opener.h"
 #include "common/pathparts.h"
-#include "bar/programlist.h"
+#include "settings/barpreferences.h"
+#include "settings/buttonstore.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 
@@ -134,9 +134,8 @@ void Bar::wireParts()
     connect(positionIcon_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, QPoint, QPoint global) {
         runGuarded([this, global] { placement_->startDrag(global); });
     });
-    connect(positionIcon_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
-        runGuarded([this, global] { placement_->dragTo(global); });
-    });
+    connect(positionIcon_, &ImageControl::mouseMove, this,
+            [this](QPoint, QPoint global) { runGuarded([this, global] { placement_->dragTo(global); }); });
     connect(positionIcon_, &ImageControl::mouseUp, this, [this](Qt::MouseButton, QPoint, QPoint global) {
         runGuarded([this, global] { placement_->endDrag(global); });
     });
@@ -144,7 +143,8 @@ void Bar::wireParts()
     connect(exitIcon_, &IconButton::clicked, this, [this] { close(); });
     connect(placement_, &BarPlacement::recallRequested, this, &Bar::recall);
 
-    connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { placement_->hider().hideAtEdge(); }); });
+    connect(hideStrip_, &ImageControl::clicked, this,
+            [this] { runGuarded([this] { placement_->hider().hideAtEdge(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this, [this](QPoint, QPoint global) {
         runGuarded([this, global] { placement_->hider().touchSliver(global); });
         if (hintOf(hideStrip_).isEmpty())
@@ -179,7 +179,11 @@ std::vector<KeyLine> Bar::keyLines()
     const auto move = [this](int dx, int dy) { return [this, dx, dy](int) { placement_->nudge(QPoint(dx, dy)); }; };
     return {
         {"PressButton", buttons, {Qt::Key_Return, Qt::Key_Enter}, Once, [this](int b) { launch(b); }},
-        {"OpenMenu", buttons, {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10}, Repeats, [this](int b) { button(b)->requestMenu(); }},
+        {"OpenMenu",
+         buttons,
+         {Qt::Key_Menu, Qt::SHIFT | Qt::Key_F10},
+         Repeats,
+         [this](int b) { button(b)->requestMenu(); }},
         // Typed with Shift or without, as the keyboard's layout has it, or on the keypad.
         {"PutFileOnButton", buttons, {Qt::Key_Insert, Qt::Key_Plus, Qt::SHIFT | Qt::Key_Plus}, Once, putFile},
         {"PressExit", {exitIcon_}, {Qt::Key_Return, Qt::Key_Enter}, Once, [this](int) { close(); }},
@@ -191,7 +195,11 @@ std::vector<KeyLine> Bar::keyLines()
         {"MoveBarFarRight", {positionIcon_}, {Qt::SHIFT | Qt::Key_Right}, Repeats, move(10, 0)},
         {"MoveBarFarUp", {positionIcon_}, {Qt::SHIFT | Qt::Key_Up}, Repeats, move(0, -10)},
         {"MoveBarFarDown", {positionIcon_}, {Qt::SHIFT | Qt::Key_Down}, Repeats, move(0, 10)},
-        {"HideBar", {hideStrip_}, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}, Once, [this](int) { placement_->hider().hideAtEdge(); }},
+        {"HideBar",
+         {hideStrip_},
+         {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+         Once,
+         [this](int) { placement_->hider().hideAtEdge(); }},
     };
 }
 
@@ -208,10 +216,13 @@ std::vector<MenuLine> Bar::menuLines()
         MenuLine::command("ShowNormal1", QT_TRANSLATE_NOOP("BarMenu", "Show Normal"), OnBar,
                           [preferences](int) { preferences().setStaysOnTop(false); }),
         MenuLine::separator("N1"),
-        MenuLine::command("Edit1", QT_TRANSLATE_NOOP("BarMenu", "Edit"), OnBar, [this](int) { commands_->editSettings(settings_->path()); }),
-        MenuLine::command("Sleep1", QT_TRANSLATE_NOOP("BarMenu", "Sleep"), OnBar, [this](int) { commands_->startSleep(); }),
+        MenuLine::command("Edit1", QT_TRANSLATE_NOOP("BarMenu", "Edit"), OnBar,
+                          [this](int) { commands_->editSettings(settings_->path()); }),
+        MenuLine::command("Sleep1", QT_TRANSLATE_NOOP("BarMenu", "Sleep"), OnBar,
+                          [this](int) { commands_->startSleep(); }),
         MenuLine::separator("N5"),
-        MenuLine::command("About1", QT_TRANSLATE_NOOP("BarMenu", "About"), OnBar, [this](int) { commands_->showAbout(); }),
+        MenuLine::command("About1", QT_TRANSLATE_NOOP("BarMenu", "About"), OnBar,
+                          [this](int) { commands_->showAbout(); }),
         MenuLine::command("Help1", QT_TRANSLATE_NOOP("BarMenu", "Help"), OnBar, [this](int) { commands_->showHelp(); }),
         MenuLine::separator("N2"),
         MenuLine::submenu(
@@ -221,7 +232,8 @@ std::vector<MenuLine> Bar::menuLines()
                                   [this](int) { colorCommands_->colorAllButtons(); }),
                 MenuLine::command("SingleButtonColor1", QT_TRANSLATE_NOOP("BarMenu", "Single Button Color"), OnButton,
                                   [this](int b) { colorCommands_->colorSingleButton(b); }),
-                MenuLine::command("TableColor1", QT_TRANSLATE_NOOP("BarMenu", "Table Color"), OnBar, [this](int) { colorCommands_->colorTable(); }),
+                MenuLine::command("TableColor1", QT_TRANSLATE_NOOP("BarMenu", "Table Color"), OnBar,
+                                  [this](int) { colorCommands_->colorTable(); }),
                 MenuLine::command("DefaultColor1", QT_TRANSLATE_NOOP("BarMenu", "Default Color"), OnBar,
                                   [this](int) { colorCommands_->restoreDefaultColors(); }),
                 MenuLine::separator("N6"),
@@ -239,7 +251,7 @@ void Bar::restoreFromSettings()
 {
     // A settings file that cannot be created, or one that stands there but cannot be read, is
     // reported once; the bar runs on its defaults.
-    struct stat info {};
+    struct stat info { };
     const bool existed = ::stat(fileNameBytes(settings_->path()).constData(), &info) == 0;
     // The start is one event: one reading of the file (the seeding's, when it seeds).
     const SettingsModel::Event event(*settings_);
@@ -251,7 +263,8 @@ void Bar::restoreFromSettings()
     if (!settings_->file().isRefused())
         placement_->restoreSavedPlace();
     look_->applyAll(settings_->start());
-    connect(settings_.get(), &SettingsModel::changedBehind, this, [this] { runGuarded([this] { settings_->takeChange(); }); });
+    connect(settings_.get(), &SettingsModel::changedBehind, this,
+            [this] { runGuarded([this] { settings_->takeChange(); }); });
 }
 
 void Bar::completeAfterFirstPaint()

@@ -61,7 +61,6 @@ public:
     // edge or from being minimised, raised, with the keyboard focus on button 1.
     void recall();
 
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

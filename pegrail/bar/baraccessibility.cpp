@@ -2,8 +2,8 @@
 #include "bar/baraccessibility.h"
 
 #include "bar/barbutton.h"
-#include "common/hint.h"
 #include "bar/iconbutton.h"
+#include "common/hint.h"
 #include "common/imagecontrol.h"
 
 #include <QAccessible>
@@ -127,5 +127,6 @@ void installBarAccessibility()
 
 void describeBarWindow(QWidget* bar)
 {
-    bar->setAccessibleDescription(QCoreApplication::translate("BarAccessibility", "Click Here to Position the Window..."));
+    bar->setAccessibleDescription(
+        QCoreApplication::translate("BarAccessibility", "Click Here to Position the Window..."));
 }

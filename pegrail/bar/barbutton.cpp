@@ -2,10 +2,10 @@
 #include "bar/barbutton.h"
 
 #include "bar/bargeometry.h"
-#include "settings/buttonface.h"
-#include "common/fileicon.h"
 #include "bar/focusmark.h"
+#include "common/fileicon.h"
 #include "common/hint.h"
+#include "settings/buttonface.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

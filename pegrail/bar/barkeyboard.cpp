@@ -92,8 +92,8 @@ void BarKeyboard::focusAlong(QWidget* from, bool forward)
     ring.push_back(controls_.hideStrip);
     const qsizetype count = qsizetype(ring.size());
     const auto at = std::find(ring.begin(), ring.end(), from);
-    const qsizetype next = at == ring.end() ? (forward ? 0 : count - 1)
-                                            : ((at - ring.begin()) + (forward ? 1 : count - 1)) % count;
+    const qsizetype next
+        = at == ring.end() ? (forward ? 0 : count - 1) : ((at - ring.begin()) + (forward ? 1 : count - 1)) % count;
     ring[size_t(next)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     showMark();
 }

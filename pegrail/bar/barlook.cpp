@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "bar/barlook.h"
 
-#include "common/application.h"
 #include "bar/barbutton.h"
 #include "bar/barplacement.h"
+#include "common/application.h"
 #include "common/integertext.h"
 #include "settings/settingsmodel.h"
 
@@ -30,7 +30,8 @@ void BarLook::applyAll(const BarState& state)
     connect(&model_, &SettingsModel::faceChanged, this,
             [this](int b, const ButtonFace& face, const ButtonFace& programFace) { showFace(b, face, programFace); });
     connect(&model_, &SettingsModel::buttonShows, this, &BarLook::showTransientFace);
-    connect(&model_, &SettingsModel::spokenNameChanged, this, [this](int b, const QString& name) { button(b)->setSpokenName(name); });
+    connect(&model_, &SettingsModel::spokenNameChanged, this,
+            [this](int b, const QString& name) { button(b)->setSpokenName(name); });
     connect(&model_, &SettingsModel::colorsChanged, this,
             [this](const StoredColors& now, const StoredColors& before) { applyColors(now, &before); });
     connect(&model_, &SettingsModel::stackingChanged, placement_, &BarPlacement::setStayOnTop);

@@ -6,13 +6,13 @@
 #include "settings/settings.h"
 
 #include "common/application.h"
-#include "settings/settingsmodel.h"
 #include "common/edgehider.h"
 #include "common/messages.h"
 #include "common/screenplace.h"
+#include "settings/settingsmodel.h"
 
-#include <QWidget>
 #include <QEvent>
+#include <QWidget>
 #include <QWindow>
 
 #include <utility>

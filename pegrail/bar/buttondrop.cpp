@@ -2,9 +2,9 @@
 #include "bar/buttondrop.h"
 
 #include "common/application.h"
-#include "settings/buttonstore.h"
 #include "common/filenames.h"
 #include "common/messages.h"
+#include "settings/buttonstore.h"
 #include "settings/settingsmodel.h"
 
 #include <QDragEnterEvent>
@@ -90,7 +90,8 @@ void ButtonDrop::drop(QDropEvent* event)
     event->acceptProposedAction();
     // Handled once the drag is over, so the file manager is not kept waiting by a message box.
     QMetaObject::invokeMethod(
-        this, [this, fileName] { runGuarded([this, fileName] { assignDroppedFile(fileName); }); }, Qt::QueuedConnection);
+        this, [this, fileName] { runGuarded([this, fileName] { assignDroppedFile(fileName); }); },
+        Qt::QueuedConnection);
 }
 
 void ButtonDrop::assignDroppedFile(const QString& fileName)

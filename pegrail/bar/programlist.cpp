@@ -2,8 +2,8 @@
 #include "bar/programlist.h"
 
 #include "common/application.h"
-#include "settings/buttonstore.h"
 #include "common/messages.h"
+#include "settings/buttonstore.h"
 #include "settings/settingsmodel.h"
 
 #include <QFont>

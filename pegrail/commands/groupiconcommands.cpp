@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "commands/groupiconcommands.h"
 
-#include "settings/buttonstore.h"
-#include "common/fileicon.h"
 #include "commands/groupnamedialog.h"
+#include "common/fileicon.h"
 #include "common/messages.h"
+#include "settings/buttonstore.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -27,7 +27,8 @@ QStringList pictureFilters()
     }
     QStringList filters;
     // The names are translated; the patterns, which the dialog reads, never are.
-    filters.append(GroupIconCommands::tr("All Pictures") + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' '))));
+    filters.append(GroupIconCommands::tr("All Pictures")
+                   + QStringLiteral(" (%1)").arg(patterns.join(QLatin1Char(' '))));
     filters.append(oneByOne);
     filters.append(GroupIconCommands::tr("All Files") + QStringLiteral(" (*)"));
     return filters;

@@ -27,7 +27,8 @@ GroupNameDialog::GroupNameDialog(QWidget* parent)
     nameEdit_->setGeometry(65, 56, 177, 21);
     setFirstFocus(nameEdit_);
 
-    DialogParts::label(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96), DialogParts::Face::Bold);
+    DialogParts::label(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96),
+                       DialogParts::Face::Bold);
 }
 
 QString GroupNameDialog::text() const

@@ -3,8 +3,8 @@
 
 #include "commands/dialogparts.h"
 
-#include "common/application.h"
 #include "art/artwork.h"
+#include "common/application.h"
 #include "common/hint.h"
 #include "common/homepage.h"
 #include "common/imagecontrol.h"
@@ -25,75 +25,73 @@ struct HelpSection {
 constexpr HelpSection HelpSections[] = {
     {QT_TRANSLATE_NOOP("HelpDialog", "MENU:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Right-click any of the ten buttons to open the menu.\n"
-       "Commands for one button act on the button you clicked.")},
+                       "Right-click any of the ten buttons to open the menu.\n"
+                       "Commands for one button act on the button you clicked.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "BUTTON SETUP:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Drag a program or a document from the file manager\n"
-       "and drop it on a button. A button holds up to six\n"
-       "programs; each drop fills the first free position.\n"
-       "One click on the button opens all of them in order.")},
+                       "Drag a program or a document from the file manager\n"
+                       "and drop it on a button. A button holds up to six\n"
+                       "programs; each drop fills the first free position.\n"
+                       "One click on the button opens all of them in order.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "DELETE PROGRAMS:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Choose \"Delete Programs\" in the menu to open the list\n"
-       "of the button's programs. Click a program in the list\n"
-       "and answer Yes to delete it from the list.")},
+                       "Choose \"Delete Programs\" in the menu to open the list\n"
+                       "of the button's programs. Click a program in the list\n"
+                       "and answer Yes to delete it from the list.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "BUTTON COLOR:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Button Color All\"\n"
-       "and pick a colour for all ten buttons.")},
+                       "Under \"Properties...\" choose \"Button Color All\"\n"
+                       "and pick a colour for all ten buttons.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "TABLE COLOR:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Table Color\" and pick\n"
-       "the colour of the bar behind the buttons.")},
+                       "Under \"Properties...\" choose \"Table Color\" and pick\n"
+                       "the colour of the bar behind the buttons.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "DEFAULT COLOR:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Default Color\": the\n"
-       "buttons and the table take the computer's button-face\n"
-       "colour again.")},
+                       "Under \"Properties...\" choose \"Default Color\": the\n"
+                       "buttons and the table take the computer's button-face\n"
+                       "colour again.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "SINGLE BUTTON COLOR:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Single Button Color\"\n"
-       "to colour only the button you right-clicked.")},
+                       "Under \"Properties...\" choose \"Single Button Color\"\n"
+                       "to colour only the button you right-clicked.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "POSITION:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "To move the bar, hold the left mouse button down on\n"
-       "the position icon (three disks) at its left end and\n"
-       "drag the bar where you want it.")},
+                       "To move the bar, hold the left mouse button down on\n"
+                       "the position icon (three disks) at its left end and\n"
+                       "drag the bar where you want it.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "TO CHANGE A LIST POSITION:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "To put a program at a chosen position, delete that\n"
-       "position with \"Delete Programs\" and drop the program\n"
-       "on the button again. The list also just shows a\n"
-       "button's programs: its top line closes it without\n"
-       "deleting anything.")},
+                       "To put a program at a chosen position, delete that\n"
+                       "position with \"Delete Programs\" and drop the program\n"
+                       "on the button again. The list also just shows a\n"
+                       "button's programs: its top line closes it without\n"
+                       "deleting anything.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "GROUP ICON:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Group Icon\", pick the\n"
-       "icon in the picture dialog, then enter the hint (the\n"
-       "program group name) and press OK.")},
+                       "Under \"Properties...\" choose \"Group Icon\", pick the\n"
+                       "icon in the picture dialog, then enter the hint (the\n"
+                       "program group name) and press OK.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "DELETE GROUP ICON:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Under \"Properties...\" choose \"Delete Group Icon\" and\n"
-       "answer Yes. The button then shows the icon and hint of\n"
-       "the program in position 1, or nothing when position 1\n"
-       "is empty.")},
+                       "Under \"Properties...\" choose \"Delete Group Icon\" and\n"
+                       "answer Yes. The button then shows the icon and hint of\n"
+                       "the program in position 1, or nothing when position 1\n"
+                       "is empty.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "ALWAYS ON TOP:"),
-     QT_TRANSLATE_NOOP("HelpDialog",
-       "\"Always on Top\" keeps the bar above all other windows.")},
+     QT_TRANSLATE_NOOP("HelpDialog", "\"Always on Top\" keeps the bar above all other windows.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "SHOW NORMAL:"),
-     QT_TRANSLATE_NOOP("HelpDialog",
-       "\"Show Normal\" lets other windows cover the bar.")},
+     QT_TRANSLATE_NOOP("HelpDialog", "\"Show Normal\" lets other windows cover the bar.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "SHOW/HIDE:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Click the right-hand end of the bar to hide it at the\n"
-       "left edge of the screen. Touch its visible edge there\n"
-       "with the mouse to show it again. The program's taskbar\n"
-       "button shows or hides it too.")},
+                       "Click the right-hand end of the bar to hide it at the\n"
+                       "left edge of the screen. Touch its visible edge there\n"
+                       "with the mouse to show it again. The program's taskbar\n"
+                       "button shows or hides it too.")},
     {QT_TRANSLATE_NOOP("HelpDialog", "EXIT:"),
      QT_TRANSLATE_NOOP("HelpDialog",
-       "Click the exit icon (a door) at the right end of the\n"
-       "bar, or choose \"Exit\" in the menu.")},
+                       "Click the exit icon (a door) at the right end of the\n"
+                       "bar, or choose \"Exit\" in the menu.")},
 };
 
 } // namespace

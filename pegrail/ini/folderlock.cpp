@@ -26,16 +26,14 @@ int wakeSignal()
     return SIGRTMIN + 4;
 }
 
-void onWake(int)
-{
-}
+void onWake(int) { }
 
 // Installed without SA_RESTART: the signal makes the blocking call return with EINTR.
 void installWakeHandler()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction action {};
+        struct sigaction action { };
         action.sa_handler = onWake;
         sigemptyset(&action.sa_mask);
         ::sigaction(wakeSignal(), &action, nullptr);
@@ -55,7 +53,7 @@ public:
     explicit ThreadAlarm(std::chrono::milliseconds after)
     {
         installWakeHandler();
-        sigevent event {};
+        sigevent event{};
         event.sigev_notify = SIGEV_THREAD_ID;
         event.sigev_signo = wakeSignal();
         event.sigev_notify_thread_id = ::gettid();
@@ -66,7 +64,7 @@ public:
         sigemptyset(&wake);
         sigaddset(&wake, wakeSignal());
         ::pthread_sigmask(SIG_UNBLOCK, &wake, &previousMask_);
-        itimerspec when {};
+        itimerspec when{};
         when.it_value = timespecOf(after);
         when.it_interval = timespecOf(std::chrono::milliseconds(5));
         armed_ = ::timer_settime(timer_, 0, &when, nullptr) == 0;

@@ -66,7 +66,7 @@ struct Location {
     bool keyFound = false;
     Line keyLine;
     qsizetype keyNameEnd = 0; // end of the key's name as spelled in the file
-    QByteArrayView value;     // the key's raw value, blanks trimmed
+    QByteArrayView value; // the key's raw value, blanks trimmed
 };
 
 // The name of a section line ("[NAME]"), or a null view for any other line. A line that
@@ -168,8 +168,7 @@ bool needsQuotes(QByteArrayView value)
         return false;
     const char first = value.front();
     const char last = value.back();
-    return isBlank(first) || isBlank(last) || last == '\r'
-        || (value.size() >= 2 && isQuote(first) && last == first);
+    return isBlank(first) || isBlank(last) || last == '\r' || (value.size() >= 2 && isQuote(first) && last == first);
 }
 
 QByteArray storedForm(QByteArrayView value)

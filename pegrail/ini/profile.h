@@ -91,7 +91,8 @@ struct Stamp {
     friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 using Change = std::function<QByteArray(QByteArrayView content, bool exists)>;
-QByteArray update(const QString& path, const Change& change, const QByteArray* known = nullptr, Stamp* written = nullptr);
+QByteArray update(const QString& path, const Change& change, const QByteArray* known = nullptr,
+                  Stamp* written = nullptr);
 
 // The stamp of the file at path now (through symbolic links); a default Stamp when there is none.
 Stamp stampOf(const QString& path);

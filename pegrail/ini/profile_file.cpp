@@ -13,8 +13,8 @@
 #include "ini/profile.h"
 
 #include "common/filenames.h"
-#include "ini/folderlock.h"
 #include "common/visibletext.h"
+#include "ini/folderlock.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -70,8 +70,9 @@ QString utf16Reason()
 QString relativeReason(const QByteArray& name)
 {
     if (name.startsWith("~/"))
-        return QCoreApplication::translate("Profile", "it is not an absolute path, as no home folder is known: HOME is not "
-                                                      "set (or not to an absolute path), and the user's account names none");
+        return QCoreApplication::translate("Profile",
+                                           "it is not an absolute path, as no home folder is known: HOME is not "
+                                           "set (or not to an absolute path), and the user's account names none");
     return QCoreApplication::translate("Profile", "it is not an absolute path");
 }
 
@@ -84,8 +85,8 @@ QString tooLargeReason(qint64 size)
 
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
-    throw WriteError(
-        QCoreApplication::translate("Profile", "Cannot write the settings file \"%1\": %2").arg(Messages::visible(path), why));
+    throw WriteError(QCoreApplication::translate("Profile", "Cannot write the settings file \"%1\": %2")
+                         .arg(Messages::visible(path), why));
 }
 
 // Opens a file for reading when it is a regular file at an absolute path. Never blocks: a pipe
@@ -101,7 +102,7 @@ int openRegular(const QByteArray& name, QString& notRegular)
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int saved = errno;
         ::close(fd);
@@ -133,7 +134,7 @@ Loaded load(const QByteArray& name)
         return loaded;
     }
     loaded.exists = true;
-    struct stat info {};
+    struct stat info { };
     ::fstat(fd, &info);
     if (info.st_size > MaxFileSize) {
         ::close(fd);
@@ -240,7 +241,7 @@ void removeStaleTemporaries(int folderFd, const QByteArray& prefix)
     while (const dirent* entry = ::readdir(folder)) {
         if (!isTemporaryOf(entry->d_name, prefix))
             continue;
-        struct stat info {};
+        struct stat info { };
         if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
             ::unlinkat(folderFd, entry->d_name, 0);
     }
@@ -253,7 +254,7 @@ void removeStaleTemporaries(int folderFd, const QByteArray& prefix)
 // replacement of a file does. False, with errno set, when root cannot.
 bool keepOwnerAndGroup(int fd, const struct stat& replaced)
 {
-    struct stat made {};
+    struct stat made { };
     if (::fstat(fd, &made) != 0)
         return false;
     if (made.st_uid == replaced.st_uid && made.st_gid == replaced.st_gid)
@@ -271,7 +272,7 @@ bool keepOwnerAndGroup(int fd, const struct stat& replaced)
 // alone), or none for this user.
 QString whyReadOnly(const QByteArray& name)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(name.constData(), &info) != 0)
         return {};
     const bool mayWrite = ::access(name.constData(), W_OK) == 0;
@@ -324,14 +325,16 @@ Reading readWhole(const QString& path)
 
 QString readProblemMessage(const QString& path, const QString& problem)
 {
-    return QCoreApplication::translate("Profile", "Cannot read the settings file \"%1\": %2").arg(Messages::visible(path), problem);
+    return QCoreApplication::translate("Profile", "Cannot read the settings file \"%1\": %2")
+        .arg(Messages::visible(path), problem);
 }
 
 QByteArray write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     if (value.contains('\n'))
-        fail(path, QCoreApplication::translate("Profile", "the value of %1 in [%2] holds a line break")
-                       .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
+        fail(path,
+             QCoreApplication::translate("Profile", "the value of %1 in [%2] holds a line break")
+                 .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
     return update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
 
@@ -347,7 +350,7 @@ Stamp stampFrom(const struct stat& info)
 
 Stamp stampOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(fileNameBytes(path).constData(), &info) != 0)
         return {};
     return stampFrom(info);
@@ -391,7 +394,7 @@ QByteArray update(const QString& path, const Change& change, const QByteArray* k
             fail(path, readOnly);
 
     mode_t mode = 0644;
-    struct stat info {};
+    struct stat info { };
     const bool replacing = loaded.exists && ::stat(target.constData(), &info) == 0;
     if (replacing)
         mode = info.st_mode & 07777;
@@ -401,10 +404,10 @@ QByteArray update(const QString& path, const Change& change, const QByteArray* k
     if (fd < 0)
         fail(path, systemReason(errno));
     // The owner first: a change of owner clears the set-ID bits that the mode then restores.
-    const bool done = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info))
-        && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool done = writeAll(fd, changed) && (!replacing || keepOwnerAndGroup(fd, info)) && ::fchmod(fd, mode) == 0
+        && ::fsync(fd) == 0;
     const int writeErrno = errno;
-    struct stat made {};
+    struct stat made { };
     const bool stamped = done && ::fstat(fd, &made) == 0;
     if (::close(fd) != 0 || !done) {
         const int saved = done ? errno : writeErrno;
@@ -413,7 +416,7 @@ QByteArray update(const QString& path, const Change& change, const QByteArray* k
     }
     // Only a regular file (or nothing) is ever replaced: what stands there now is looked at
     // again just before the rename.
-    struct stat present {};
+    struct stat present { };
     if (::lstat(target.constData(), &present) == 0 && !S_ISREG(present.st_mode)) {
         ::unlink(temporary.constData());
         fail(path, typeReason(present.st_mode));

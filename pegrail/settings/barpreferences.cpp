@@ -87,5 +87,6 @@ SavedPlace BarPreferences::savedPlace() const
 
 void BarPreferences::savePlace(QPoint topLeft) const
 {
-    model_.write({{Section::Pos, Key::Top, QByteArray::number(topLeft.y())}, {Section::Pos, Key::Left, QByteArray::number(topLeft.x())}});
+    model_.write({{Section::Pos, Key::Top, QByteArray::number(topLeft.y())},
+                  {Section::Pos, Key::Left, QByteArray::number(topLeft.x())}});
 }

@@ -7,8 +7,8 @@
 // What a button shows: the picture it takes its icon from and its hint.
 struct ButtonFace {
     enum class Source {
-        Blank,     // no picture
-        Program,   // the icon of the program or document at picture
+        Blank, // no picture
+        Program, // the icon of the program or document at picture
         GroupIcon, // the picture file at picture
     };
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "settings/buttonstore.h"
 
+#include "common/filenames.h"
+#include "common/visibletext.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "settings/settingsrules.h"
-#include "common/filenames.h"
-#include "common/visibletext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,10 +71,9 @@ int ButtonStore::storeDroppedFile(const QString& fileName) const
         if (SettingsRules::isTakenForDrop(read(p)))
             continue;
         if (fileName.contains(QLatin1Char('\n')))
-            throw std::runtime_error(
-                tr("The file name \"%1\" holds a line break, which the settings file cannot store")
-                    .arg(Messages::visible(fileName))
-                    .toStdString());
+            throw std::runtime_error(tr("The file name \"%1\" holds a line break, which the settings file cannot store")
+                                         .arg(Messages::visible(fileName))
+                                         .toStdString());
         write(p, fileName);
         return p;
     }
@@ -118,7 +117,8 @@ void ButtonStore::setGroupName(const QString& name) const
 
 void ButtonStore::clearGroup() const
 {
-    model_.write({{Section::Icon, Key::number(button_), QByteArray()}, {Section::Hint, Key::number(button_), QByteArray()}});
+    model_.write(
+        {{Section::Icon, Key::number(button_), QByteArray()}, {Section::Hint, Key::number(button_), QByteArray()}});
 }
 
 ButtonFace ButtonStore::face() const

@@ -29,48 +29,20 @@ constexpr StoredColor system(int index)
 
 // In the order of the colour-name table: sixteen RGB colours, 25 system colours, clNone.
 constexpr std::array<NamedColor, 42> NamedColors{{
-    {"clBlack", rgb(0, 0, 0)},
-    {"clMaroon", rgb(128, 0, 0)},
-    {"clGreen", rgb(0, 128, 0)},
-    {"clOlive", rgb(128, 128, 0)},
-    {"clNavy", rgb(0, 0, 128)},
-    {"clPurple", rgb(128, 0, 128)},
-    {"clTeal", rgb(0, 128, 128)},
-    {"clGray", rgb(128, 128, 128)},
-    {"clSilver", rgb(192, 192, 192)},
-    {"clRed", rgb(255, 0, 0)},
-    {"clLime", rgb(0, 255, 0)},
-    {"clYellow", rgb(255, 255, 0)},
-    {"clBlue", rgb(0, 0, 255)},
-    {"clFuchsia", rgb(255, 0, 255)},
-    {"clAqua", rgb(0, 255, 255)},
-    {"clWhite", rgb(255, 255, 255)},
-    {"clScrollBar", system(0)},
-    {"clBackground", system(1)},
-    {"clActiveCaption", system(2)},
-    {"clInactiveCaption", system(3)},
-    {"clMenu", system(4)},
-    {"clWindow", system(5)},
-    {"clWindowFrame", system(6)},
-    {"clMenuText", system(7)},
-    {"clWindowText", system(8)},
-    {"clCaptionText", system(9)},
-    {"clActiveBorder", system(10)},
-    {"clInactiveBorder", system(11)},
-    {"clAppWorkSpace", system(12)},
-    {"clHighlight", system(13)},
-    {"clHighlightText", system(14)},
-    {"clBtnFace", system(15)},
-    {"clBtnShadow", system(16)},
-    {"clGrayText", system(17)},
-    {"clBtnText", system(18)},
-    {"clInactiveCaptionText", system(19)},
-    {"clBtnHighlight", system(20)},
-    {"cl3DDkShadow", system(21)},
-    {"cl3DLight", system(22)},
-    {"clInfoText", system(23)},
-    {"clInfoBk", system(24)},
-    {"clNone", NoColor},
+    {"clBlack", rgb(0, 0, 0)},        {"clMaroon", rgb(128, 0, 0)},     {"clGreen", rgb(0, 128, 0)},
+    {"clOlive", rgb(128, 128, 0)},    {"clNavy", rgb(0, 0, 128)},       {"clPurple", rgb(128, 0, 128)},
+    {"clTeal", rgb(0, 128, 128)},     {"clGray", rgb(128, 128, 128)},   {"clSilver", rgb(192, 192, 192)},
+    {"clRed", rgb(255, 0, 0)},        {"clLime", rgb(0, 255, 0)},       {"clYellow", rgb(255, 255, 0)},
+    {"clBlue", rgb(0, 0, 255)},       {"clFuchsia", rgb(255, 0, 255)},  {"clAqua", rgb(0, 255, 255)},
+    {"clWhite", rgb(255, 255, 255)},  {"clScrollBar", system(0)},       {"clBackground", system(1)},
+    {"clActiveCaption", system(2)},   {"clInactiveCaption", system(3)}, {"clMenu", system(4)},
+    {"clWindow", system(5)},          {"clWindowFrame", system(6)},     {"clMenuText", system(7)},
+    {"clWindowText", system(8)},      {"clCaptionText", system(9)},     {"clActiveBorder", system(10)},
+    {"clInactiveBorder", system(11)}, {"clAppWorkSpace", system(12)},   {"clHighlight", system(13)},
+    {"clHighlightText", system(14)},  {"clBtnFace", system(15)},        {"clBtnShadow", system(16)},
+    {"clGrayText", system(17)},       {"clBtnText", system(18)},        {"clInactiveCaptionText", system(19)},
+    {"clBtnHighlight", system(20)},   {"cl3DDkShadow", system(21)},     {"cl3DLight", system(22)},
+    {"clInfoText", system(23)},       {"clInfoBk", system(24)},         {"clNone", NoColor},
 }};
 
 struct PaletteRole {
@@ -80,31 +52,31 @@ struct PaletteRole {
 
 // The palette role that paints each system colour, by index.
 constexpr std::array<PaletteRole, 25> SystemRoles{{
-    {QPalette::Active, QPalette::Button},           // clScrollBar
-    {QPalette::Active, QPalette::Window},           // clBackground
-    {QPalette::Active, QPalette::Highlight},        // clActiveCaption
-    {QPalette::Inactive, QPalette::Highlight},      // clInactiveCaption
-    {QPalette::Active, QPalette::Window},           // clMenu
-    {QPalette::Active, QPalette::Base},             // clWindow
-    {QPalette::Active, QPalette::Shadow},           // clWindowFrame
-    {QPalette::Active, QPalette::WindowText},       // clMenuText
-    {QPalette::Active, QPalette::Text},             // clWindowText
-    {QPalette::Active, QPalette::HighlightedText},  // clCaptionText
-    {QPalette::Active, QPalette::Window},           // clActiveBorder
-    {QPalette::Inactive, QPalette::Window},         // clInactiveBorder
-    {QPalette::Active, QPalette::Dark},             // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight},        // clHighlight
-    {QPalette::Active, QPalette::HighlightedText},  // clHighlightText
-    {QPalette::Active, QPalette::Button},           // clBtnFace
-    {QPalette::Active, QPalette::Dark},             // clBtnShadow
-    {QPalette::Disabled, QPalette::Text},           // clGrayText
-    {QPalette::Active, QPalette::ButtonText},       // clBtnText
-    {QPalette::Inactive, QPalette::HighlightedText},// clInactiveCaptionText
-    {QPalette::Active, QPalette::Light},            // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow},           // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight},         // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText},      // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase},      // clInfoBk
+    {QPalette::Active, QPalette::Button}, // clScrollBar
+    {QPalette::Active, QPalette::Window}, // clBackground
+    {QPalette::Active, QPalette::Highlight}, // clActiveCaption
+    {QPalette::Inactive, QPalette::Highlight}, // clInactiveCaption
+    {QPalette::Active, QPalette::Window}, // clMenu
+    {QPalette::Active, QPalette::Base}, // clWindow
+    {QPalette::Active, QPalette::Shadow}, // clWindowFrame
+    {QPalette::Active, QPalette::WindowText}, // clMenuText
+    {QPalette::Active, QPalette::Text}, // clWindowText
+    {QPalette::Active, QPalette::HighlightedText}, // clCaptionText
+    {QPalette::Active, QPalette::Window}, // clActiveBorder
+    {QPalette::Inactive, QPalette::Window}, // clInactiveBorder
+    {QPalette::Active, QPalette::Dark}, // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight}, // clHighlight
+    {QPalette::Active, QPalette::HighlightedText}, // clHighlightText
+    {QPalette::Active, QPalette::Button}, // clBtnFace
+    {QPalette::Active, QPalette::Dark}, // clBtnShadow
+    {QPalette::Disabled, QPalette::Text}, // clGrayText
+    {QPalette::Active, QPalette::ButtonText}, // clBtnText
+    {QPalette::Inactive, QPalette::HighlightedText}, // clInactiveCaptionText
+    {QPalette::Active, QPalette::Light}, // clBtnHighlight
+    {QPalette::Active, QPalette::Shadow}, // cl3DDkShadow
+    {QPalette::Active, QPalette::Midlight}, // cl3DLight
+    {QPalette::Active, QPalette::ToolTipText}, // clInfoText
+    {QPalette::Active, QPalette::ToolTipBase}, // clInfoBk
 }};
 
 } // namespace
@@ -132,7 +104,8 @@ StoredColor colorFromText(const QString& text)
         const QString digits = text.mid(1);
         const uint value = digits.toUInt(&ok, 16);
         const bool onlyHex = !digits.isEmpty() && digits.size() <= 8
-            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0); });
+            && std::all_of(digits.begin(), digits.end(),
+                           [](QChar c) { return std::isxdigit(c.unicode() < 128 ? int(c.unicode()) : 0); });
         if (ok && onlyHex)
             return StoredColor(value);
         throw notAnInteger(text);

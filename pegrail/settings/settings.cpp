@@ -3,9 +3,9 @@
 
 #include "common/filenames.h"
 
-const QByteArray HelpText = QByteArrayLiteral(
-    "After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "
-    "Only remove the text after the = sign.....................\r\r");
+const QByteArray HelpText
+    = QByteArrayLiteral("After you make changes remember to save this file. DO NOT remove [THIS_1] or 1= etc. "
+                        "Only remove the text after the = sign.....................\r\r");
 
 QByteArray Section::button(int b)
 {

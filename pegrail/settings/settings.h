@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "settings/barnumbers.h"
 #include "ini/profile.h"
+#include "settings/barnumbers.h"
 
 #include <QByteArray>
 #include <QList>

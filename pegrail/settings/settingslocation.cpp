@@ -15,7 +15,7 @@ namespace {
 // is not UTF-8 into one that names no file.
 bool fileExists(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(fileNameBytes(path).constData(), &info) == 0;
 }
 
@@ -73,7 +73,7 @@ bool userMayWriteFolder(const QString& folder)
 bool isInstalledCopy(const QString& programPath)
 {
     const QByteArray marker = fileNameBytes(folderOf(programPath) + QLatin1String(InstalledCopyMarker));
-    struct stat status {};
+    struct stat status { };
     return ::stat(marker.constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

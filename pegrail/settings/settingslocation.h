@@ -9,8 +9,8 @@
 // stick, a build folder) keeps it beside the program, as it always has; an installed copy keeps
 // it in the user's configuration folder, for root too.
 struct SettingsPlaces {
-    QString configHome;  // $XDG_CONFIG_HOME; ignored unless an absolute path
-    QString home;        // $HOME, for ~/.config; ignored unless an absolute path
+    QString configHome; // $XDG_CONFIG_HOME; ignored unless an absolute path
+    QString home; // $HOME, for ~/.config; ignored unless an absolute path
     std::function<QString()> accountHome; // the password database's home folder, when $HOME is none
     std::function<bool(const QString& folder)> folderWritable;
 

@@ -40,7 +40,7 @@ QByteArray namePart(const QByteArray& path)
 
 bool isSymbolicLink(const QByteArray& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 

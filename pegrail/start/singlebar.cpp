@@ -31,7 +31,7 @@ constexpr char SocketSuffix[] = ".socket";
 
 bool ownPrivateFolder(const QByteArray& folder)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
         && (info.st_mode & 0077) == 0;
 }

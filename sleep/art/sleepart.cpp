@@ -26,8 +26,8 @@ const QColor MoonEdge(200, 160, 40);
 QPainterPath crescent(const QRectF& square)
 {
     const qreal size = square.width() * 0.82;
-    return ArtShapes::crescent(square, QRectF(square.left() + square.width() * 0.38,
-                                              square.top() - square.height() * 0.12, size, size));
+    return ArtShapes::crescent(
+        square, QRectF(square.left() + square.width() * 0.38, square.top() - square.height() * 0.12, size, size));
 }
 
 // A star of the given radius, its notches at three tenths of it.
@@ -63,8 +63,7 @@ void drawProgramIcon(QPainter& painter, qreal side)
 void drawZ(QPainter& painter, QPointF corner, qreal height)
 {
     const qreal w = height * 0.8;
-    const QPointF points[] = {corner, corner + QPointF(w, 0), corner + QPointF(0, height),
-                              corner + QPointF(w, height)};
+    const QPointF points[] = {corner, corner + QPointF(w, 0), corner + QPointF(0, height), corner + QPointF(w, height)};
     painter.drawPolyline(points, 4);
 }
 
@@ -125,7 +124,8 @@ QPixmap banner(qreal dpr)
     line.setPixelSize(9);
     painter.setFont(line);
     painter.setPen(QColor(220, 225, 255));
-    painter.drawText(QRectF(40, 20, 130, 12), Qt::AlignCenter, QCoreApplication::translate("SleepArt", "visit the home page"));
+    painter.drawText(QRectF(40, 20, 130, 12), Qt::AlignCenter,
+                     QCoreApplication::translate("SleepArt", "visit the home page"));
     return pixmap;
 }
 

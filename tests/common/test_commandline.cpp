@@ -76,12 +76,17 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("emptyName");
     for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
-        QTest::addRow("%s --help", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]" << false;
-        QTest::addRow("%s -h", qPrintable(program)) << program << "-h" << "--version" << false;
-        QTest::addRow("%s --version", qPrintable(program)) << program << "--version" << "\n" + program + " 1." << false;
+        QTest::addRow("%s --help", qPrintable(program)) << program << "--help"
+                                                        << "Usage: " + program + " [options]" << false;
+        QTest::addRow("%s -h", qPrintable(program)) << program << "-h"
+                                                    << "--version" << false;
+        QTest::addRow("%s --version", qPrintable(program)) << program << "--version"
+                                                           << "\n" + program + " 1." << false;
         // Started with an empty argv[0]: named by its own file all the same.
-        QTest::addRow("%s --help, empty name", qPrintable(program)) << program << "--help" << "Usage: " + program + " [options]" << true;
-        QTest::addRow("%s --version, empty name", qPrintable(program)) << program << "--version" << "\n" + program + " 1." << true;
+        QTest::addRow("%s --help, empty name", qPrintable(program)) << program << "--help"
+                                                                    << "Usage: " + program + " [options]" << true;
+        QTest::addRow("%s --version, empty name", qPrintable(program)) << program << "--version"
+                                                                       << "\n" + program + " 1." << true;
     }
 }
 
@@ -91,8 +96,11 @@ void TestCommandLine::helpAndVersionNeedNoDisplay()
     QFETCH(QString, option);
     QFETCH(QString, expected);
     QFETCH(bool, emptyName);
-    const Run result = emptyName ? runFile(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), QStringLiteral("exec -a '' \"$0\" \"$1\""), builtProgram(program), option}, withoutDisplay())
-                                 : run(program, {option}, withoutDisplay());
+    const Run result = emptyName
+        ? runFile(QStringLiteral("/bin/bash"),
+                  {QStringLiteral("-c"), QStringLiteral("exec -a '' \"$0\" \"$1\""), builtProgram(program), option},
+                  withoutDisplay())
+        : run(program, {option}, withoutDisplay());
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 0);
     // From the start of a line: " 1.1" alone is no version line.
@@ -108,14 +116,14 @@ void TestCommandLine::refusalsAreOneLineAndExitOne_data()
     QTest::addColumn<QString>("expected");
     for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
         QTest::addRow("%s, no display", qPrintable(program))
-            << program << QStringList() << QString() << program + ": no display to open a window on: DISPLAY is not set\n";
+            << program << QStringList() << QString()
+            << program + ": no display to open a window on: DISPLAY is not set\n";
         QTest::addRow("%s, a display nobody serves", qPrintable(program))
             << program << QStringList() << ":4711" << program + ": cannot open the display \":4711\"\n";
         QTest::addRow("%s, unknown option", qPrintable(program))
             << program << QStringList{"--frobnicate"} << QString() << program + ": Unknown option 'frobnicate'.\n";
         QTest::addRow("%s, an argument", qPrintable(program))
-            << program << QStringList{"file"} << QString()
-            << program + ": unexpected argument \"file\" (see --help)\n";
+            << program << QStringList{"file"} << QString() << program + ": unexpected argument \"file\" (see --help)\n";
         // What a line quotes never retitles or clears the terminal, nor breaks the line.
         QTest::addRow("%s, an argument of terminal controls", qPrintable(program))
             << program << QStringList{"\x1b]0;x\a\x1b[2J"} << QString()
@@ -128,10 +136,11 @@ void TestCommandLine::refusalsAreOneLineAndExitOne_data()
         QTest::addRow("%s, a display name of two lines", qPrintable(program))
             << program << QStringList() << "a\nb" << program + ": cannot open the display \"a\\nb\"\n";
         // Qt's own options are left to Qt; the display check tries the display Qt will open.
-        QTest::addRow("%s, -display", qPrintable(program))
-            << program << QStringList{"-display", ":4711"} << QString() << program + ": cannot open the display \":4711\"\n";
+        QTest::addRow("%s, -display", qPrintable(program)) << program << QStringList{"-display", ":4711"} << QString()
+                                                           << program + ": cannot open the display \":4711\"\n";
         QTest::addRow("%s, --display over DISPLAY", qPrintable(program))
-            << program << QStringList{"--display", ":4712"} << ":4711" << program + ": cannot open the display \":4712\"\n";
+            << program << QStringList{"--display", ":4712"} << ":4711"
+            << program + ": cannot open the display \":4712\"\n";
         QTest::addRow("%s, Qt's options beside an unknown one", qPrintable(program))
             << program << QStringList{"-style", "Fusion", "-reverse", "-frobnicate"} << QString()
             << program + ": Unknown option 'frobnicate'.\n";
@@ -162,11 +171,13 @@ void TestCommandLine::qtsOwnOptionsStartOnThePlatformGiven_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
     for (const QString& program : {QStringLiteral("pegrail"), QStringLiteral("sleep")}) {
-        QTest::addRow("%s -platform offscreen", qPrintable(program)) << program << QStringList{"-platform", "offscreen"};
+        QTest::addRow("%s -platform offscreen", qPrintable(program))
+            << program << QStringList{"-platform", "offscreen"};
         QTest::addRow("%s, two dashes and more of Qt's options", qPrintable(program))
-            << program
-            << QStringList{"--platform", "offscreen", "-style", "Fusion", "--reverse", "-qwindowtitle", "Title",
-                           "-stylesheet=none.qss", "-fn", "Sans", "-nograb", "-name", "rail"};
+            << program << QStringList{"--platform", "offscreen",     "-style",  "Fusion",
+                                      "--reverse",  "-qwindowtitle", "Title",   "-stylesheet=none.qss",
+                                      "-fn",        "Sans",          "-nograb", "-name",
+                                      "rail"};
     }
 }
 

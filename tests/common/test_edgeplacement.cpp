@@ -14,7 +14,8 @@ class Window : public QWidget {
 public:
     Window()
     {
-        placement = new EdgePlacement(this, [this] { destroy(); }, [this](bool atEdge) { reshapes.append(atEdge); });
+        placement = new EdgePlacement(
+            this, [this] { destroy(); }, [this](bool atEdge) { reshapes.append(atEdge); });
         setFixedSize(100, 20);
         move(200, 100);
     }

@@ -131,30 +131,36 @@ void TestFileIcon::initTestCase()
     // A theme icon of our own, and a desktop entry that runs one of our programs.
     qputenv("XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
     // A data folder of the system's whose pixmaps folder holds pictures of no theme.
-    const QByteArray systemData = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS") ? QByteArray("/usr/local/share:/usr/share")
-                                                                               : qgetenv("XDG_DATA_DIRS");
+    const QByteArray systemData = qEnvironmentVariableIsEmpty("XDG_DATA_DIRS")
+        ? QByteArray("/usr/local/share:/usr/share")
+        : qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_DIRS", QFile::encodeName(path(QStringLiteral("shared"))) + ':' + systemData);
-    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-yellow_48x48.xpm")), encoded(filled(QSize(48, 48), Qt::yellow), "XPM"));
-    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-magenta.png")), pngOf(filled(QSize(32, 32), Qt::magenta)));
+    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-yellow_48x48.xpm")),
+              encoded(filled(QSize(48, 48), Qt::yellow), "XPM"));
+    writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-magenta.png")),
+              pngOf(filled(QSize(32, 32), Qt::magenta)));
     writeFile(path(QStringLiteral("shared/pixmaps/pegrail-test-cyan.svg")),
-              "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><rect width='48' height='48' fill='#00ffff'/></svg>");
+              "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'><rect width='48' height='48' "
+              "fill='#00ffff'/></svg>");
     writeFile(path(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-blue.png")),
               pngOf(filled(QSize(16, 16), Qt::blue)));
     writeFile(path(QStringLiteral("red.png")), pngOf(filled(QSize(16, 16), Qt::red)));
     writeFile(path(QStringLiteral("green.png")), pngOf(filled(QSize(16, 16), Qt::green)));
     const QString program = root_.writeScript(QStringLiteral("my-program"), "#!/bin/sh\n");
     writeFile(path(QStringLiteral("data/applications/pegrail-test-program.desktop")),
-              "[Desktop Entry]\nType=Application\nName=My program\nNoDisplay=true\nExec="
-                  + QFile::encodeName(program) + " %f\nIcon=" + QFile::encodeName(path(QStringLiteral("green.png"))) + "\n");
+              "[Desktop Entry]\nType=Application\nName=My program\nNoDisplay=true\nExec=" + QFile::encodeName(program)
+                  + " %f\nIcon=" + QFile::encodeName(path(QStringLiteral("green.png"))) + "\n");
     // One that runs a program in a folder named in Latin-1, through a link whose name is UTF-8.
     const QString latin1Program = fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program");
     QCOMPARE(::mkdir(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9", 0755), 0);
     writeExecutable(latin1Program, "#!/bin/sh\n");
-    QCOMPARE(::symlink(fileNameBytes(latin1Program).constData(), QFile::encodeName(path(QStringLiteral("linked-program"))).constData()), 0);
+    QCOMPARE(::symlink(fileNameBytes(latin1Program).constData(),
+                       QFile::encodeName(path(QStringLiteral("linked-program"))).constData()),
+             0);
     writeFile(path(QStringLiteral("data/applications/pegrail-test-linked.desktop")),
               "[Desktop Entry]\nType=Application\nName=Linked\nNoDisplay=true\nExec="
-                  + QFile::encodeName(path(QStringLiteral("linked-program"))) + "\nIcon="
-                  + QFile::encodeName(path(QStringLiteral("red.png"))) + "\n");
+                  + QFile::encodeName(path(QStringLiteral("linked-program")))
+                  + "\nIcon=" + QFile::encodeName(path(QStringLiteral("red.png"))) + "\n");
     setUpIconThemes();
 }
 
@@ -191,8 +197,9 @@ void TestFileIcon::desktopEntryShowsItsIcon()
 void TestFileIcon::executableShowsIconOfItsEntry()
 {
     QCOMPARE(pixelAt(fileIcon16(path(QStringLiteral("my-program")), 1), 8, 8), QColor(Qt::green));
-    QCOMPARE(pixelAt(fileIcon16(fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program"), 1), 8, 8),
-             QColor(Qt::red));
+    QCOMPARE(
+        pixelAt(fileIcon16(fileNameText(fileNameBytes(path(QStringLiteral("caf"))) + "\xe9/latin1-program"), 1), 8, 8),
+        QColor(Qt::red));
 
     // No entry runs this one: the theme's icon for programs.
     const QString other = root_.writeScript(QStringLiteral("other-program"), "#!/bin/sh\n");
@@ -216,15 +223,20 @@ void TestFileIcon::installedEntriesNameProgramsIcons_data()
     const auto script = [this](const QString& name) {
         return QFile::encodeName(root_.writeScript(QStringLiteral("entries/bin/") + name, "#!/bin/sh\n"));
     };
-    entry(system, QStringLiteral("plain.desktop"), "Exec=" + script(QStringLiteral("plain")) + " %U\nIcon=plain-icon\n");
-    entry(system, QStringLiteral("sub/nested.desktop"), "Exec=" + script(QStringLiteral("nested")) + "\nIcon=nested-icon\n");
-    entry(system, QStringLiteral("quoted.desktop"), "Exec=\"" + script(QStringLiteral("two words")) + "\" --new\nIcon=quoted-icon\n");
+    entry(system, QStringLiteral("plain.desktop"),
+          "Exec=" + script(QStringLiteral("plain")) + " %U\nIcon=plain-icon\n");
+    entry(system, QStringLiteral("sub/nested.desktop"),
+          "Exec=" + script(QStringLiteral("nested")) + "\nIcon=nested-icon\n");
+    entry(system, QStringLiteral("quoted.desktop"),
+          "Exec=\"" + script(QStringLiteral("two words")) + "\" --new\nIcon=quoted-icon\n");
     // The user's entry of an ID wins over the system's; a hidden one hides the system's.
     entry(user, QStringLiteral("mine.desktop"), "Exec=" + script(QStringLiteral("mine")) + "\nIcon=user-icon\n");
     entry(system, QStringLiteral("mine.desktop"), "Exec=" + script(QStringLiteral("mine")) + "\nIcon=system-icon\n");
-    entry(user, QStringLiteral("gone.desktop"), "Hidden=true\nExec=" + script(QStringLiteral("gone")) + "\nIcon=user-icon\n");
+    entry(user, QStringLiteral("gone.desktop"),
+          "Hidden=true\nExec=" + script(QStringLiteral("gone")) + "\nIcon=user-icon\n");
     entry(system, QStringLiteral("gone.desktop"), "Exec=" + script(QStringLiteral("gone")) + "\nIcon=system-icon\n");
-    entry(system, QStringLiteral("link.desktop"), "Type=Link\nURL=" + script(QStringLiteral("link")) + "\nIcon=link-icon\n");
+    entry(system, QStringLiteral("link.desktop"),
+          "Type=Link\nURL=" + script(QStringLiteral("link")) + "\nIcon=link-icon\n");
     entry(system, QStringLiteral("tryexec.desktop"),
           "TryExec=/nonexistent/program\nExec=" + script(QStringLiteral("tryexec")) + "\nIcon=tryexec-icon\n");
     // Known by name on PATH: the system's shell.
@@ -249,8 +261,8 @@ void TestFileIcon::installedEntriesNameProgramsIcons()
     QFETCH(QString, program);
     QFETCH(QString, icon);
 
-    const QHash<QString, QString> icons =
-        iconsOfInstalledPrograms({path(QStringLiteral("entries/user")), path(QStringLiteral("entries/system"))});
+    const QHash<QString, QString> icons
+        = iconsOfInstalledPrograms({path(QStringLiteral("entries/user")), path(QStringLiteral("entries/system"))});
     QVERIFY(!program.isEmpty());
     QCOMPARE(icons.value(program), icon);
     QVERIFY(!icons.values().contains(QStringLiteral("broken-icon")));
@@ -301,8 +313,8 @@ void TestFileIcon::icoPicksBestFittingImage_data()
 
     // The best image is never the first one.
     writeFile(path(QStringLiteral("sizes.ico")),
-              icoOf({filled(QSize(64, 64), Qt::yellow), filled(QSize(48, 48), Qt::blue),
-                     filled(QSize(8, 8), Qt::cyan), filled(QSize(16, 16), Qt::red)}));
+              icoOf({filled(QSize(64, 64), Qt::yellow), filled(QSize(48, 48), Qt::blue), filled(QSize(8, 8), Qt::cyan),
+                     filled(QSize(16, 16), Qt::red)}));
     QTest::newRow("16 for 1") << qreal(1) << QColor(Qt::red);
     QTest::newRow("48 for 2") << qreal(2) << QColor(Qt::blue);
     QTest::newRow("64 for 3.5") << qreal(3.5) << QColor(Qt::yellow);
@@ -321,7 +333,7 @@ void TestFileIcon::unreadablePictureRaises_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reason"); // empty: any reason
-    QTest::addColumn<QString>("shown");  // the file as the message quotes it; empty: as it is
+    QTest::addColumn<QString>("shown"); // the file as the message quotes it; empty: as it is
     writeFile(path(QStringLiteral("notes.txt")), "just words\n");
     writeFile(path(QStringLiteral("damaged.png")), pngOf(filled(QSize(16, 16), Qt::red)).left(40));
     QDir().mkpath(path(QStringLiteral("folder.ico")));
@@ -331,7 +343,8 @@ void TestFileIcon::unreadablePictureRaises_data()
     QTest::newRow("damaged") << path(QStringLiteral("damaged.png")) << QString() << QString();
     QTest::newRow("folder") << path(QStringLiteral("folder.ico")) << QStringLiteral("it is a folder") << QString();
     // A pipe without a writer would block the reader for good.
-    QTest::newRow("pipe") << path(QStringLiteral("pipe.ico")) << QStringLiteral("it is not a regular file") << QString();
+    QTest::newRow("pipe") << path(QStringLiteral("pipe.ico")) << QStringLiteral("it is not a regular file")
+                          << QString();
     QTest::newRow("path too long") << QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x')) + QStringLiteral(".ico")
                                    << QStringLiteral("the path is too long") << QString();
     // Control characters would cut, bend or hide the message: they show as escapes.
@@ -373,7 +386,8 @@ void TestFileIcon::documentShowsThemeIcon_data()
     QTest::newRow("text") << path(QStringLiteral("notes.txt")) << QStringLiteral("text-x-generic") << qreal(1);
     QTest::newRow("text at 2") << path(QStringLiteral("notes.txt")) << QStringLiteral("text-x-generic") << qreal(2);
     QTest::newRow("html") << path(QStringLiteral("page.html")) << QStringLiteral("text-html") << qreal(1);
-    QTest::newRow("damaged picture") << path(QStringLiteral("damaged.png")) << QStringLiteral("image-x-generic") << qreal(1);
+    QTest::newRow("damaged picture") << path(QStringLiteral("damaged.png")) << QStringLiteral("image-x-generic")
+                                     << qreal(1);
     QTest::newRow("folder") << path(QStringLiteral("folder")) << QStringLiteral("folder") << qreal(1);
 }
 
@@ -410,8 +424,8 @@ void TestFileIcon::nameThatIsNotUtf8ShowsItsFace_data()
     QTest::newRow("script") << QStringLiteral(".sh") << QByteArray("#!/bin/sh\n") << true;
     QTest::newRow("document") << QStringLiteral(".txt") << QByteArray("just words\n") << false;
     QTest::newRow("picture") << QStringLiteral(".png") << pngOf(filled(QSize(16, 16), Qt::red)) << false;
-    QTest::newRow("desktop entry") << QStringLiteral(".desktop")
-                                   << QByteArray("[Desktop Entry]\nType=Application\nName=E\nExec=true\nIcon=pegrail-test-blue\n")
+    QTest::newRow("desktop entry") << QStringLiteral(
+        ".desktop") << QByteArray("[Desktop Entry]\nType=Application\nName=E\nExec=true\nIcon=pegrail-test-blue\n")
                                    << false;
     QTest::newRow("folder") << QString() << QByteArray() << false;
 }

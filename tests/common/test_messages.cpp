@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The message boxes fit the screen, whatever they quote: a path too long for a line wraps, and
 // one too long for the box shows its start and its end.
-#include "support/dialogdriver.h"
 #include "common/messages.h"
+#include "support/dialogdriver.h"
 #include "support/testmain.h"
 
 #include <QLabel>
@@ -31,8 +31,8 @@ QString pathOfLength(qsizetype length)
 struct Shown {
     QRect box;
     QRect screen;
-    QString text;  // as the label shows it, without its invisible break points
-    bool cut = false;  // a line wider than the label, or more lines than it is high
+    QString text; // as the label shows it, without its invisible break points
+    bool cut = false; // a line wider than the label, or more lines than it is high
 };
 
 } // namespace
@@ -45,7 +45,8 @@ void TestMessages::longPathFitsTheScreen_data()
     QTest::newRow("a few lines' worth") << pathOfLength(280) << true;
     // No folder on the screen is so long: the path as "The path is too long." quotes it.
     QTest::newRow("ten thousand characters") << pathOfLength(10000) << false;
-    QTest::newRow("one word of ten thousand") << QStringLiteral("/start-of-it") + QString(9980, QLatin1Char('x')) + QStringLiteral("end-of-it") << false;
+    QTest::newRow("one word of ten thousand")
+        << QStringLiteral("/start-of-it") + QString(9980, QLatin1Char('x')) + QStringLiteral("end-of-it") << false;
 }
 
 void TestMessages::longPathFitsTheScreen()
@@ -62,8 +63,8 @@ void TestMessages::longPathFitsTheScreen()
             shown.screen = dialog->screen()->availableGeometry();
             shown.text = label->text().remove(QChar(0x200B));
             const QRect room = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20),
-                                                                    Qt::TextWordWrap, label->text());
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap,
+                                                                   label->text());
             shown.cut = needed.width() > room.width() || needed.height() > room.height();
             static_cast<QMessageBox*>(dialog)->accept();
         });
@@ -74,13 +75,18 @@ void TestMessages::longPathFitsTheScreen()
         else
             Messages::askYesNo(text, QStringLiteral("Question"));
         QCOMPARE(driver.seen().size(), 1);
-        QVERIFY2(shown.screen.contains(shown.box), qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
-                                                                   .arg(shown.box.x()).arg(shown.box.y())
-                                                                   .arg(shown.box.width()).arg(shown.box.height())
-                                                                   .arg(shown.screen.width()).arg(shown.screen.height())));
+        QVERIFY2(shown.screen.contains(shown.box),
+                 qPrintable(QStringLiteral("box %1,%2 %3x%4 on a screen of %5x%6")
+                                .arg(shown.box.x())
+                                .arg(shown.box.y())
+                                .arg(shown.box.width())
+                                .arg(shown.box.height())
+                                .arg(shown.screen.width())
+                                .arg(shown.screen.height())));
         QVERIFY(!shown.cut);
         QVERIFY2(shown.text.startsWith(QStringLiteral("Cannot open \"/start-of-it")), qPrintable(shown.text.left(80)));
-        QVERIFY2(shown.text.contains(path.right(30) + QStringLiteral("\": The path is too long")), qPrintable(shown.text.right(80)));
+        QVERIFY2(shown.text.contains(path.right(30) + QStringLiteral("\": The path is too long")),
+                 qPrintable(shown.text.right(80)));
         QCOMPARE(shown.text.contains(path), whole);
         // What the driver read is what the box shows.
         QCOMPARE(driver.seen().first().text, shown.text);

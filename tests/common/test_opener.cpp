@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/application.h"
-#include "support/dialogdriver.h"
 #include "common/filenames.h"
 #include "common/opener.h"
+#include "support/dialogdriver.h"
 #include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testdesktop.h"
@@ -82,15 +82,17 @@ void TestOpener::runsProgramWithWordsInFolder_data()
     const QString work = path(QStringLiteral("work"));
     const QString caller = path(QStringLiteral("caller"));
     QTest::newRow("words and quotes") << QStringLiteral("-v  \"two words\" 'single' a\"b c\"d") << work
-                                      << QStringList{QStringLiteral("-v"), QStringLiteral("two words"), QStringLiteral("'single'"), QStringLiteral("ab cd")}
+                                      << QStringList{QStringLiteral("-v"), QStringLiteral("two words"),
+                                                     QStringLiteral("'single'"), QStringLiteral("ab cd")}
                                       << work;
     QTest::newRow("no parameters, no folder") << QString() << QString() << QStringList() << caller;
-    QTest::newRow("shell words stay words") << QStringLiteral("$(touch pwned) ; > out")
-                                            << work
-                                            << QStringList{QStringLiteral("$(touch"), QStringLiteral("pwned)"), QStringLiteral(";"), QStringLiteral(">"), QStringLiteral("out")}
-                                            << work;
-    QTest::newRow("missing folder: the caller's") << QStringLiteral("x") << path(QStringLiteral("gone"))
-                                                  << QStringList{QStringLiteral("x")} << caller;
+    QTest::newRow("shell words stay words")
+        << QStringLiteral("$(touch pwned) ; > out") << work
+        << QStringList{QStringLiteral("$(touch"), QStringLiteral("pwned)"), QStringLiteral(";"), QStringLiteral(">"),
+                       QStringLiteral("out")}
+        << work;
+    QTest::newRow("missing folder: the caller's")
+        << QStringLiteral("x") << path(QStringLiteral("gone")) << QStringList{QStringLiteral("x")} << caller;
 }
 
 void TestOpener::runsProgramWithWordsInFolder()
@@ -192,7 +194,8 @@ void TestOpener::opensWithDefaultApplication_data()
     const QString folder = path(QStringLiteral("a folder"));
     QDir().mkpath(folder);
     QTest::newRow("folder") << folder << folder;
-    QTest::newRow("web address") << QStringLiteral("mailto:someone@example.org") << QStringLiteral("mailto:someone@example.org");
+    QTest::newRow("web address") << QStringLiteral("mailto:someone@example.org")
+                                 << QStringLiteral("mailto:someone@example.org");
     QTest::newRow("relative document") << QStringLiteral("../notes.txt") << document;
 }
 
@@ -231,14 +234,17 @@ void TestOpener::launchesDesktopEntry()
     QFETCH(QString, expectedFolder);
 
     const QString entry = path(QStringLiteral("launcher.desktop"));
-    writeFile(entry, "[Desktop Entry]\nType=Application\nName=My Launcher\n" + pathLine
-                  + "Exec=\"" + QFile::encodeName(logger_) + "\" --entry %k %f \"two words\" %c\n");
+    writeFile(entry,
+              "[Desktop Entry]\nType=Application\nName=My Launcher\n" + pathLine + "Exec=\""
+                  + QFile::encodeName(logger_) + "\" --entry %k %f \"two words\" %c\n");
     DialogDriver driver;
     QVERIFY(openFile(entry, QStringLiteral("ignored"), path(QStringLiteral("work"))));
     WAIT_FOR_ONE_LAUNCH();
     const Start launch = log_.starts().first();
     QCOMPARE(launch.program, logger_);
-    QCOMPARE(launch.arguments, (QStringList{QStringLiteral("--entry"), entry, QStringLiteral("two words"), QStringLiteral("My Launcher")}));
+    QCOMPARE(
+        launch.arguments,
+        (QStringList{QStringLiteral("--entry"), entry, QStringLiteral("two words"), QStringLiteral("My Launcher")}));
     QCOMPARE(launch.folder, expectedFolder);
     QVERIFY(driver.seen().isEmpty());
 }
@@ -272,7 +278,9 @@ void TestOpener::startedProgramsGetNoStartupToken()
     const QString told = path(QStringLiteral("tokens"));
     QFile::remove(told);
     const QString teller = path(QStringLiteral("token-teller"));
-    writeExecutable(teller, "#!/bin/sh\necho \"${XDG_ACTIVATION_TOKEN-none} ${DESKTOP_STARTUP_ID-none}\" >" + shellQuoted(told) + "\n");
+    writeExecutable(teller,
+                    "#!/bin/sh\necho \"${XDG_ACTIVATION_TOKEN-none} ${DESKTOP_STARTUP_ID-none}\" >" + shellQuoted(told)
+                        + "\n");
     QString file = teller;
     if (throughEntry) {
         file = path(QStringLiteral("teller.desktop"));
@@ -322,32 +330,41 @@ void TestOpener::reportsWhatCannotBeOpened_data()
     QTest::addColumn<QString>("shown"); // the file as the message quotes it; empty: as it is
 
     const QString noApplication = QStringLiteral("No application is registered for this kind of file");
-    QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString() << QStringLiteral("The file does not exist") << QString();
-    QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain") << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("missing") << path(QStringLiteral("missing.txt")) << QString()
+                             << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("missing, as text") << path(QStringLiteral("missing.txt")) << QStringLiteral("text/plain")
+                                      << QStringLiteral("The file does not exist") << QString();
     // Not web addresses: one letter before the colon, or a character that no scheme holds.
-    QTest::newRow("one letter before a colon") << QStringLiteral("x:missing.txt") << QString() << QStringLiteral("The file does not exist") << QString();
-    QTest::newRow("not a scheme's character") << QStringLiteral("mail_to:someone") << QString() << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("one letter before a colon")
+        << QStringLiteral("x:missing.txt") << QString() << QStringLiteral("The file does not exist") << QString();
+    QTest::newRow("not a scheme's character")
+        << QStringLiteral("mail_to:someone") << QString() << QStringLiteral("The file does not exist") << QString();
     const QString tooLong = QStringLiteral("/tmp/") + QString(5000, QLatin1Char('x'));
     QTest::newRow("path too long") << tooLong << QString() << QStringLiteral("The path is too long") << QString();
 
     const QString blob = path(QStringLiteral("data.pegrail-unknown"));
     writeFile(blob, QByteArray("\x00\x01\x02\xff\xfe", 5));
     QTest::newRow("no application") << blob << QString() << noApplication << QString();
-    QTest::newRow("no application for the type") << blob << QStringLiteral("application/x-pegrail-nothing") << noApplication << QString();
+    QTest::newRow("no application for the type")
+        << blob << QStringLiteral("application/x-pegrail-nothing") << noApplication << QString();
 
     const QString broken = path(QStringLiteral("broken.desktop"));
     writeFile(broken, "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nonexistent/program\n");
-    QTest::newRow("entry of a missing program") << broken << QString()
-                                                << QStringLiteral("The desktop entry is not valid, or its program is not installed") << QString();
+    QTest::newRow("entry of a missing program")
+        << broken << QString() << QStringLiteral("The desktop entry is not valid, or its program is not installed")
+        << QString();
 
     // A program that the system cannot start (no #! line, not a binary).
-    const QString unstartable = root_.writeScript(QStringLiteral("unstartable"), QByteArray("\x7f" "ELF garbage", 12));
+    const QString unstartable = root_.writeScript(QStringLiteral("unstartable"),
+                                                  QByteArray("\x7f"
+                                                             "ELF garbage",
+                                                             12));
     QTest::newRow("program that cannot start") << unstartable << QString() << QString() << QString();
 
     // Control characters would cut, bend or hide the message: they show as escapes.
-    QTest::newRow("control characters in the name")
-        << path(QStringLiteral("bell\a esc\x1b soh\x01 del\x7f.txt")) << QString() << QStringLiteral("The file does not exist")
-        << path(QStringLiteral("bell\\x07 esc\\x1B soh\\x01 del\\x7F.txt"));
+    QTest::newRow("control characters in the name") << path(QStringLiteral("bell\a esc\x1b soh\x01 del\x7f.txt"))
+                                                    << QString() << QStringLiteral("The file does not exist")
+                                                    << path(QStringLiteral("bell\\x07 esc\\x1B soh\\x01 del\\x7F.txt"));
     // The system reads a name up to its first NUL: the logger before it must not run.
     const QString nulReason = QStringLiteral("The name holds a NUL byte, which no file name can hold");
     QTest::newRow("NUL in a program's name") << logger_ + QChar(0) + QStringLiteral("evil.sh") << QString() << nulReason
@@ -373,7 +390,8 @@ void TestOpener::reportsWhatCannotBeOpened()
     if (reason.isEmpty())
         QVERIFY2(box.text.startsWith(start) && box.text.size() > start.size() + 1, qPrintable(box.text));
     else if (file.size() > 1000) // a box shows the start and the end of so long a path
-        QVERIFY2(box.text.startsWith(start.left(100)) && box.text.endsWith(file.right(100) + QStringLiteral("\": ") + reason + QLatin1Char('.')),
+        QVERIFY2(box.text.startsWith(start.left(100))
+                     && box.text.endsWith(file.right(100) + QStringLiteral("\": ") + reason + QLatin1Char('.')),
                  qPrintable(box.text));
     else
         QCOMPARE(box.text, start + reason + QLatin1Char('.'));

@@ -51,7 +51,8 @@ bool keepsOtherLines(QByteArrayView before, QByteArrayView after)
     while (prefix < a.size() && prefix < b.size() && a[prefix] == b[prefix])
         ++prefix;
     qsizetype suffix = 0;
-    while (suffix < a.size() - prefix && suffix < b.size() - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix
+           && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
         ++suffix;
     const qsizetype changedBefore = a.size() - prefix - suffix;
     const qsizetype changedAfter = b.size() - prefix - suffix;
@@ -87,9 +88,8 @@ QString checkProfileInvariants(QByteArrayView input, const QString& folder)
     // A value cut to capacity 10 is the start of the whole one, 9 bytes long unless it drops
     // the one UTF-8 character that would not fit whole (a byte of another encoding fits alone).
     const QByteArray cut = Profile::valueIn(content, section, key, 10);
-    const bool cutWell = read.size() <= 9
-        ? cut == read
-        : read.startsWith(cut) && cut.size() <= 9
+    const bool cutWell = read.size() <= 9 ? cut == read
+                                          : read.startsWith(cut) && cut.size() <= 9
             && (cut.size() == 9 || cut.size() + utf8CharacterLength(read, cut.size()) > 9);
     if (!cutWell)
         return QStringLiteral("value %1 was cut to %2").arg(show(read), show(cut));
@@ -109,10 +109,12 @@ QString checkProfileInvariants(QByteArrayView input, const QString& folder)
             for (const QByteArray& probeKey : Probes) {
                 const bool same = probeSection.compare(section, Qt::CaseInsensitive) == 0
                     && probeKey.compare(key, Qt::CaseInsensitive) == 0;
-                if (!same && Profile::valueIn(content, probeSection, probeKey, Profile::Whole)
+                if (!same
+                    && Profile::valueIn(content, probeSection, probeKey, Profile::Whole)
                         != Profile::valueIn(after, probeSection, probeKey, Profile::Whole))
                     return QStringLiteral("[%1] %2 changed: %3 became %4")
-                        .arg(QString::fromLatin1(probeSection), QString::fromLatin1(probeKey), show(content), show(after));
+                        .arg(QString::fromLatin1(probeSection), QString::fromLatin1(probeKey), show(content),
+                             show(after));
             }
         if (Profile::withValue(after, section, key, value) != after)
             return QStringLiteral("writing the same value twice changed %1").arg(show(after));

@@ -2,6 +2,7 @@
 // What a screen reader learns of the bar: each button's spoken name (its rules are
 // test_buttonstore's), its hint as plain text, and a press action that does what a left click
 // does; the named position and exit icons.
+#include "bar/bar.h"
 #include "bar/bargeometry.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
@@ -9,7 +10,6 @@
 #include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -88,7 +88,9 @@ void TestAccessibility::showMenuActionOpensTheMenuOfThatButton()
     ShownBar shown(ShownBar::AnswerBoxes);
     Bar& bar = shown.bar();
     DialogDriver& driver = shown.driver();
-    accessible(bar, QStringLiteral("Image8"))->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    accessible(bar, QStringLiteral("Image8"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::showMenuAction());
     QTRY_VERIFY(menuShown(bar));
     menu(bar)->hide();
     driver.press(QMessageBox::No);

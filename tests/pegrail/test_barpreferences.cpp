@@ -85,14 +85,20 @@ void TestBarPreferences::savedPlace_data()
     QTest::addColumn<QByteArray>("pos");
     QTest::addColumn<QString>("top"); // "-": not saved; "!<problem>": not a number
     QTest::addColumn<QString>("left");
-    QTest::newRow("seeded") << QByteArray("Top=250\nLeft=140\n") << "250" << "140";
-    QTest::newRow("negative") << QByteArray("Top=-5\nLeft=-287\n") << "-5" << "-287";
-    QTest::newRow("only Top") << QByteArray("Top=300\n") << "300" << "-";
-    QTest::newRow("empty Left") << QByteArray("Top=300\nLeft=\n") << "300" << "-";
-    QTest::newRow("cut to nine characters") << QByteArray("Top=0000001000\nLeft=5\n") << "100" << "5";
+    QTest::newRow("seeded") << QByteArray("Top=250\nLeft=140\n") << "250"
+                            << "140";
+    QTest::newRow("negative") << QByteArray("Top=-5\nLeft=-287\n") << "-5"
+                              << "-287";
+    QTest::newRow("only Top") << QByteArray("Top=300\n") << "300"
+                              << "-";
+    QTest::newRow("empty Left") << QByteArray("Top=300\nLeft=\n") << "300"
+                                << "-";
+    QTest::newRow("cut to nine characters") << QByteArray("Top=0000001000\nLeft=5\n") << "100"
+                                            << "5";
     QTest::newRow("not a number") << QByteArray("Top=abc\nLeft=40\n") << "!'abc' is not a valid integer value"
                                   << "40";
-    QTest::newRow("too large") << QByteArray("Top=1\nLeft=999999999\n") << "1" << "999999999";
+    QTest::newRow("too large") << QByteArray("Top=1\nLeft=999999999\n") << "1"
+                               << "999999999";
 }
 
 void TestBarPreferences::savedPlace()

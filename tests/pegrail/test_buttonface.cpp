@@ -2,15 +2,15 @@
 // A button's icon fills its 16 by 16 face at any pixel ratio, drawn from the icon's own
 // larger picture where the theme has one. CTest runs this at ratio 1 and again at ratio 2
 // (QT_SCALE_FACTOR=2).
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
 #include "common/fileicon.h"
 #include "common/filenames.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QFile>
 #include <QImage>
@@ -53,9 +53,12 @@ void TestButtonFace::initTestCase()
     // A theme icon of our own with 16, 32 and 64 pixel pictures of different colours, so that
     // the picture drawn tells which size was used; and a desktop entry showing it.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root_.filePath(QStringLiteral("data"))));
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), QSize(16, 16), Qt::red);
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), QSize(32, 32), Qt::blue);
-    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), QSize(64, 64), Qt::yellow);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/16x16/apps/pegrail-test-face.png")), QSize(16, 16),
+                 Qt::red);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/32x32/apps/pegrail-test-face.png")), QSize(32, 32),
+                 Qt::blue);
+    writePicture(root_.filePath(QStringLiteral("data/icons/hicolor/64x64/apps/pegrail-test-face.png")), QSize(64, 64),
+                 Qt::yellow);
     entry_ = root_.filePath(QStringLiteral("tool.desktop"));
     writeFile(entry_, "[Desktop Entry]\nType=Application\nName=Tool\nExec=true\nIcon=pegrail-test-face\n");
     writePicture(root_.filePath(QStringLiteral("group.png")), QSize(64, 64), Qt::green);
@@ -79,12 +82,13 @@ void TestButtonFace::iconFillsTheFace_data()
 
     const QByteArray entry = QFile::encodeName(entry_);
     const QByteArray group = QFile::encodeName(root_.filePath(QStringLiteral("group.png")));
-    QTest::newRow("program icon at start") << "[BUTTON_3]\n1=" + entry + "\n" << false << QColor(Qt::red) << QColor(Qt::blue);
-    QTest::newRow("program icon of a name in Latin-1") << "[BUTTON_3]\n1=" + fileNameBytes(latin1Entry()) + "\n" << false
-                                                       << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("program icon at start") << "[BUTTON_3]\n1=" + entry + "\n"
+                                           << false << QColor(Qt::red) << QColor(Qt::blue);
+    QTest::newRow("program icon of a name in Latin-1") << "[BUTTON_3]\n1=" + fileNameBytes(latin1Entry()) + "\n"
+                                                       << false << QColor(Qt::red) << QColor(Qt::blue);
     QTest::newRow("program icon after a drop") << QByteArray() << true << QColor(Qt::red) << QColor(Qt::blue);
-    QTest::newRow("group icon at start") << "[ICON]\n3=" + group + "\n[HINT]\n3=Tools\n" << false << QColor(Qt::green)
-                                         << QColor(Qt::green);
+    QTest::newRow("group icon at start") << "[ICON]\n3=" + group + "\n[HINT]\n3=Tools\n"
+                                         << false << QColor(Qt::green) << QColor(Qt::green);
 }
 
 void TestButtonFace::iconFillsTheFace()

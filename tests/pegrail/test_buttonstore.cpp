@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One button's rules over a real settings file: which positions a drop fills and a click opens,
 // the program list's lines, the face and the spoken name, and what each write shows.
-#include "settings/buttonstore.h"
 #include "ini/profile.h"
+#include "settings/buttonstore.h"
 #include "settings/settings.h"
 #include "settings/settingsmodel.h"
 #include "support/tempsettings.h"
@@ -91,7 +91,8 @@ void TestButtonStore::nameWithLineBreakIsRefused()
     } catch (const std::runtime_error& error) {
         // The line feed it quotes shows as an escape, not as a break in the message.
         QCOMPARE(QString::fromStdString(error.what()),
-                 QStringLiteral("The file name \"/tmp/two\\nlines\" holds a line break, which the settings file cannot store"));
+                 QStringLiteral(
+                     "The file name \"/tmp/two\\nlines\" holds a line break, which the settings file cannot store"));
     }
     QCOMPARE(temp.content(), button4({}));
 }
@@ -155,19 +156,20 @@ void TestButtonStore::face_data()
     const int group = int(ButtonFace::Source::GroupIcon);
     const QString defaultHint = QStringLiteral("Right Click for Menu.\rOr Drag & Drop.");
     QTest::newRow("group icon wins over position 1")
-        << QByteArray("[ICON]\n4=/pics/g.png\n[HINT]\n4=Office\n[BUTTON_4]\n1=/opt/run\n") << group
-        << "/pics/g.png" << "Office";
+        << QByteArray("[ICON]\n4=/pics/g.png\n[HINT]\n4=Office\n[BUTTON_4]\n1=/opt/run\n") << group << "/pics/g.png"
+        << "Office";
     QTest::newRow("group icon with an empty name") << QByteArray("[ICON]\n4=/pics/g.png\n") << group << "/pics/g.png"
                                                    << "";
     QTest::newRow("group icon of two characters") << QByteArray("[ICON]\n4=ab\n[HINT]\n4=Two\n") << group << "ab"
                                                   << "Two";
-    QTest::newRow("group icon of one character") << QByteArray("[ICON]\n4=a\n[BUTTON_4]\n1=/opt/run\n") << program
-                                                 << "/opt/run" << "/opt/run";
+    QTest::newRow("group icon of one character")
+        << QByteArray("[ICON]\n4=a\n[BUTTON_4]\n1=/opt/run\n") << program << "/opt/run"
+        << "/opt/run";
     QTest::newRow("group name cut to 79 characters")
         << QByteArray("[ICON]\n4=/g.png\n[HINT]\n4=" + QByteArray(90, 'n') + "\n") << group << "/g.png"
         << QString(79, QLatin1Char('n'));
-    QTest::newRow("position 1 of two characters") << QByteArray("[BUTTON_4]\n1=ab\n2=/opt/run\n") << blank << ""
-                                                  << defaultHint;
+    QTest::newRow("position 1 of two characters")
+        << QByteArray("[BUTTON_4]\n1=ab\n2=/opt/run\n") << blank << "" << defaultHint;
     QTest::newRow("only position 2") << QByteArray("[BUTTON_4]\n2=/opt/run\n") << blank << "" << defaultHint;
     QTest::newRow("nothing") << QByteArray() << blank << "" << defaultHint;
 }
@@ -225,19 +227,28 @@ void TestButtonStore::whatEachWriteShows_data()
 
     const QByteArray group = "[ICON]\n4=/pics/office.png\n[HINT]\n4=Office\n";
     const QString longName = QString(90, QLatin1Char('n'));
-    QTest::newRow("a drop into position 1 gives the face") << QByteArray() << "drop /opt/new" << "1|/opt/new|/opt/new";
-    QTest::newRow("a drop into position 1 under a group icon") << group << "drop /opt/new" << "unchanged";
-    QTest::newRow("a drop into position 2") << button4({Path}) << "drop /opt/new" << "unchanged";
+    QTest::newRow("a drop into position 1 gives the face") << QByteArray() << "drop /opt/new"
+                                                           << "1|/opt/new|/opt/new";
+    QTest::newRow("a drop into position 1 under a group icon") << group << "drop /opt/new"
+                                                               << "unchanged";
+    QTest::newRow("a drop into position 2") << button4({Path}) << "drop /opt/new"
+                                            << "unchanged";
     QTest::newRow("a drop on a full button writes nothing")
-        << button4({Path, Path, Path, Path, Path, Path}) << "drop /opt/new" << "unchanged";
+        << button4({Path, Path, Path, Path, Path, Path}) << "drop /opt/new"
+        << "unchanged";
     QTest::newRow("deleting position 1 blanks the button, group icon or not")
-        << group + button4({Path}) << "clear 1" << "0||Right Click for Menu.\rOr Drag & Drop...";
-    QTest::newRow("deleting position 3") << button4({Path, Path, Path}) << "clear 3" << "unchanged";
-    QTest::newRow("a group icon shows once it is named") << QByteArray() << "icon /pics/red.xpm;name Red" << "2|/pics/red.xpm|Red";
+        << group + button4({Path}) << "clear 1"
+        << "0||Right Click for Menu.\rOr Drag & Drop...";
+    QTest::newRow("deleting position 3") << button4({Path, Path, Path}) << "clear 3"
+                                         << "unchanged";
+    QTest::newRow("a group icon shows once it is named") << QByteArray() << "icon /pics/red.xpm;name Red"
+                                                         << "2|/pics/red.xpm|Red";
     QTest::newRow("named, the name whole") << group << "name " + longName << "2|/pics/office.png|" + longName;
     QTest::newRow("deleting the group icon: the program of position 1")
-        << group + button4({Path}) << "ungroup" << "1|" + QString::fromLatin1(Path) + "|" + QString::fromLatin1(Path);
-    QTest::newRow("deleting the group icon: blank") << group << "ungroup" << "0||Right Click for Menu.\rOr Drag & Drop.";
+        << group + button4({Path}) << "ungroup"
+        << "1|" + QString::fromLatin1(Path) + "|" + QString::fromLatin1(Path);
+    QTest::newRow("deleting the group icon: blank") << group << "ungroup"
+                                                    << "0||Right Click for Menu.\rOr Drag & Drop.";
 }
 
 void TestButtonStore::whatEachWriteShows()

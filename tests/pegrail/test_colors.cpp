@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Colours of the buttons and of the bar's background.
+#include "bar/bar.h"
+#include "ini/profile.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
-#include "ini/profile.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QAction>
 #include <QColorDialog>

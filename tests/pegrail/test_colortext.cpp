@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Colour text and the integer text it rests on.
-#include "settings/colortext.h"
 #include "common/integertext.h"
+#include "settings/colortext.h"
 #include "support/testmain.h"
 
 #include <QPalette>
@@ -62,7 +62,7 @@ void TestColorText::reads()
 void TestColorText::roundTripsEveryName()
 {
     for (StoredColor c : {rgbColor(0, 0, 0), rgbColor(128, 0, 0), rgbColor(192, 192, 192), rgbColor(0, 255, 255),
-                     StoredColor(0x80000000), StoredColor(0x80000018), NoColor, rgbColor(1, 2, 3)})
+                          StoredColor(0x80000000), StoredColor(0x80000018), NoColor, rgbColor(1, 2, 3)})
         QCOMPARE(colorFromText(colorText(c)), c);
 }
 
@@ -70,13 +70,19 @@ void TestColorText::refuses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("word") << "pink" << "'pink' is not a valid integer value";
-    QTest::newRow("bad hex") << "$GG" << "'$GG' is not a valid integer value";
-    QTest::newRow("bare dollar") << "$" << "'$' is not a valid integer value";
-    QTest::newRow("too long hex") << "$123456789" << "'$123456789' is not a valid integer value";
+    QTest::newRow("word") << "pink"
+                          << "'pink' is not a valid integer value";
+    QTest::newRow("bad hex") << "$GG"
+                             << "'$GG' is not a valid integer value";
+    QTest::newRow("bare dollar") << "$"
+                                 << "'$' is not a valid integer value";
+    QTest::newRow("too long hex") << "$123456789"
+                                  << "'$123456789' is not a valid integer value";
     // A NUL byte would cut the message and blame the name before it.
-    QTest::newRow("NUL inside") << QString::fromUtf8("clRed\0junk", 10) << "'clRed\\0junk' is not a valid integer value";
-    QTest::newRow("control characters") << "1\r\x1b" << "'1\\r\\x1B' is not a valid integer value";
+    QTest::newRow("NUL inside") << QString::fromUtf8("clRed\0junk", 10)
+                                << "'clRed\\0junk' is not a valid integer value";
+    QTest::newRow("control characters") << "1\r\x1b"
+                                        << "'1\\r\\x1B' is not a valid integer value";
 }
 
 void TestColorText::refuses()

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The small commands of the menu: Edit, Sleep, Help's home page and Exit.
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
 #include "common/homepage.h"
 #include "ini/profile.h"
-#include "support/startlog.h"
+#include "settings/settingslocation.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
+#include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testdesktop.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
-#include "settings/settingslocation.h"
 
 #include <QAction>
 #include <QDir>

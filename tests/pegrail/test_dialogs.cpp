@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The bar's three dialogs and its drawn pictures.
-#include "commands/aboutdialog.h"
 #include "art/artwork.h"
+#include "bar/bar.h"
+#include "commands/aboutdialog.h"
+#include "commands/groupnamedialog.h"
+#include "commands/helpdialog.h"
+#include "common/hint.h"
+#include "common/screenplace.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
-#include "common/hint.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
-#include "commands/groupnamedialog.h"
-#include "commands/helpdialog.h"
-#include "common/screenplace.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -88,10 +88,21 @@ void TestDialogs::helpShowsTheMemo()
     QCOMPARE(bannerHint, QStringLiteral("Varnel Home Page"));
 
     // Fifteen sections: a heading, at least one line, an empty line; then seven blanks.
-    const QStringList headings{
-        "MENU:", "BUTTON SETUP:", "DELETE PROGRAMS:", "BUTTON COLOR:", "TABLE COLOR:", "DEFAULT COLOR:",
-        "SINGLE BUTTON COLOR:", "POSITION:", "TO CHANGE A LIST POSITION:", "GROUP ICON:", "DELETE GROUP ICON:",
-        "ALWAYS ON TOP:", "SHOW NORMAL:", "SHOW/HIDE:", "EXIT:"};
+    const QStringList headings{"MENU:",
+                               "BUTTON SETUP:",
+                               "DELETE PROGRAMS:",
+                               "BUTTON COLOR:",
+                               "TABLE COLOR:",
+                               "DEFAULT COLOR:",
+                               "SINGLE BUTTON COLOR:",
+                               "POSITION:",
+                               "TO CHANGE A LIST POSITION:",
+                               "GROUP ICON:",
+                               "DELETE GROUP ICON:",
+                               "ALWAYS ON TOP:",
+                               "SHOW NORMAL:",
+                               "SHOW/HIDE:",
+                               "EXIT:"};
     QCOMPARE(memo.mid(memo.size() - 7), QStringList(7, QStringLiteral(" ")));
     QStringList found;
     int line = 0;
@@ -172,9 +183,15 @@ void TestDialogs::fixedDialogsOpenCentredWithTheirFocus_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("focus"); // the control that has the focus whenever it opens
     QTest::addColumn<QString>("other"); // where the user moves the focus before closing it
-    QTest::newRow("About") << "About" << "OKButton" << "Memo1";
-    QTest::newRow("Help") << "Help" << "OKBtn" << "Memo1";
-    QTest::newRow("Program Group Name") << "Program Group Name" << "Edit1" << "OKBtn";
+    QTest::newRow("About") << "About"
+                           << "OKButton"
+                           << "Memo1";
+    QTest::newRow("Help") << "Help"
+                          << "OKBtn"
+                          << "Memo1";
+    QTest::newRow("Program Group Name") << "Program Group Name"
+                                        << "Edit1"
+                                        << "OKBtn";
 }
 
 void TestDialogs::fixedDialogsOpenCentredWithTheirFocus()

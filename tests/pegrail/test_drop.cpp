@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Drop to assign, through the window's own drag-and-drop path.
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QDir>
 
@@ -198,17 +198,20 @@ void TestDrop::failedWriteIsReportedInsteadOfSuccess()
     QVERIFY(QDir().mkdir(t.temp.settingsPath()));
     t.drop({t.file(QStringLiteral("a.sh"))}, {buttonCentre(t.bar, 1)}, 1);
     QCOMPARE(t.driver.seen()[0].icon, QMessageBox::Critical);
-    QVERIFY2(t.driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file \"") + t.temp.settingsPath()),
-             qPrintable(t.driver.seen()[0].text));
+    QVERIFY2(
+        t.driver.seen()[0].text.startsWith(QStringLiteral("Cannot write the settings file \"") + t.temp.settingsPath()),
+        qPrintable(t.driver.seen()[0].text));
     QCOMPARE(hint(t.bar, 1), DefaultHint);
 }
 
 void TestDrop::wholePathIsStored()
 {
     DropFixture t;
-    const QString folder = t.temp.filePath(QString(120, QLatin1Char('f')) + QStringLiteral(" and ") + QString(120, QLatin1Char('g')));
+    const QString folder
+        = t.temp.filePath(QString(120, QLatin1Char('f')) + QStringLiteral(" and ") + QString(120, QLatin1Char('g')));
     QVERIFY(QDir().mkpath(folder));
-    const QString path = t.temp.writeScript(folder.mid(t.temp.folder().size() + 1) + QStringLiteral("/tool é.sh"), "#!/bin/sh\n");
+    const QString path
+        = t.temp.writeScript(folder.mid(t.temp.folder().size() + 1) + QStringLiteral("/tool é.sh"), "#!/bin/sh\n");
     QVERIFY(path.size() > 255);
     t.drop({path}, {buttonCentre(t.bar, 10)}, 1);
     QCOMPARE(QString::fromUtf8(position(t.temp, 10, 1)), path);

@@ -2,16 +2,16 @@
 // The bar follows its settings file while it runs: a change saved by an editor, written in place,
 // or made by another bar shows on the buttons, the colours and the stacking, and screen readers
 // hear the new names. The bar writes nothing of its own for it.
+#include "bar/bar.h"
 #include "bar/barbutton.h"
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -78,7 +78,9 @@ void putBack(FolderFate fate, const QString& folder, const QByteArray& anew)
     case FolderFate::Kept:
         return;
     case FolderFate::MovedAwayAndCopiedBack:
-        QCOMPARE(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), folder + QStringLiteral(".old"), folder}), 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), folder + QStringLiteral(".old"), folder}),
+            0);
         return;
     case FolderFate::DeletedAndMadeAnew:
         writeFile(folder + QStringLiteral("/pegrail.INI"), anew);
@@ -93,7 +95,8 @@ int inotifyWatches()
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         char target[64] = {};
-        const ssize_t length = ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), target, sizeof target - 1);
+        const ssize_t length
+            = ::readlink(QFile::encodeName(descriptors.filePath(fd)).constData(), target, sizeof target - 1);
         if (length <= 0 || QByteArray(target, length) != "anon_inode:inotify")
             continue;
         QFile info(QStringLiteral("/proc/self/fdinfo/") + fd);
@@ -189,7 +192,8 @@ void TestFollowSettings::twoChangesInARowAreSeen_data()
     QTest::newRow("saved as an editor saves") << FolderFate::Kept << Saving::AsAnEditor;
     QTest::newRow("the folder moved away and a copy put in its place")
         << FolderFate::MovedAwayAndCopiedBack << Saving::AsAnEditor;
-    QTest::newRow("the folder deleted and made anew with a new file") << FolderFate::DeletedAndMadeAnew << Saving::AsAnEditor;
+    QTest::newRow("the folder deleted and made anew with a new file")
+        << FolderFate::DeletedAndMadeAnew << Saving::AsAnEditor;
 }
 
 void TestFollowSettings::twoChangesInARowAreSeen()
@@ -205,7 +209,8 @@ void TestFollowSettings::twoChangesInARowAreSeen()
     if (fate != FolderFate::Kept)
         QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 8)), DefaultHint);
     putBack(fate, t.folder, anew);
-    const QString back = fate == FolderFate::DeletedAndMadeAnew ? QStringLiteral("/opt/anew") : QStringLiteral("/opt/before");
+    const QString back
+        = fate == FolderFate::DeletedAndMadeAnew ? QStringLiteral("/opt/anew") : QStringLiteral("/opt/before");
     QTRY_COMPARE(hintOf(BarDriver::button(*t.bar, 8)), back);
 
     // Twice, in the same file: the second change is seen as well as the first.
@@ -239,8 +244,9 @@ void TestFollowSettings::aFileBehindASymbolicLinkIsFollowed()
     QVERIFY(QFile::link(elsewhere.settingsPath(), temp.settingsPath()));
     shown.show();
     Bar& bar = shown.bar();
-    saveAsEditor(elsewhere.settingsPath(), "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
-                                + "\n[HINT]\n6=Linked\n");
+    saveAsEditor(elsewhere.settingsPath(),
+                 "[POS]\nTop=20\nLeft=30\n[ICON]\n6=" + QFile::encodeName(redPicture(elsewhere))
+                     + "\n[HINT]\n6=Linked\n");
     QTRY_COMPARE(hintOf(BarDriver::button(bar, 6)), QStringLiteral("Linked"));
     QVERIFY(QFileInfo(temp.settingsPath()).isSymLink());
 }
@@ -251,7 +257,8 @@ void TestFollowSettings::theBarsOwnLookStaysUntilTheFileSaysOtherwise()
     // a change of the file elsewhere leaves it so.
     TempSettings pictures;
     const QString red = redPicture(pictures);
-    ShownBar t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n", ShownBar::AnswerBoxes);
+    ShownBar t("[BUTTON_5]\n1=/opt/tool\n[ICON]\n5=" + QFile::encodeName(red) + "\n[HINT]\n5=Tools\n",
+               ShownBar::AnswerBoxes);
     QCOMPARE(hintOf(BarDriver::button(t.bar(), 5)), QStringLiteral("Tools"));
     runMenuCommand(t.bar(), 5, "DeletePrograms1");
     t.driver().press(QMessageBox::Yes);

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A button's group icon and group name: choosing, naming and deleting them.
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
+#include "commands/groupnamedialog.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
-#include "commands/groupnamedialog.h"
 
 #include <QAction>
 #include <QDir>

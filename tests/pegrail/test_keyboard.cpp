@@ -2,24 +2,24 @@
 // The bar without a mouse: focus order and mark, Return and Space as a left click, the menu
 // from the Menu key or Shift+F10 acting on the focused button, the program list by keyboard.
 // Keys go through the window, as the window system delivers them.
-#include "bar/bargeometry.h"
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
-#include "ini/profile.h"
-#include "support/startlog.h"
-#include "support/shownbar.h"
-#include "support/tempsettings.h"
-#include "support/testmain.h"
 #include "bar/bar.h"
 #include "bar/barbutton.h"
+#include "bar/bargeometry.h"
+#include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
+#include "support/shownbar.h"
+#include "support/startlog.h"
+#include "support/tempsettings.h"
+#include "support/testmain.h"
 
-#include <QAction>
-#include <QLineEdit>
-#include <QFileDialog>
-#include <QDir>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QWindow>
@@ -50,10 +50,7 @@ struct KeyboardFixture {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
     // A program that notes that it was started.
-    QByteArray loggingProgram(const QString& name)
-    {
-        return QFile::encodeName(log.writeScript(temp.filePath(name)));
-    }
+    QByteArray loggingProgram(const QString& name) { return QFile::encodeName(log.writeScript(temp.filePath(name))); }
 };
 
 // The rectangle, in logical pixels, of every pixel in which two pictures of the bar differ.
@@ -114,8 +111,9 @@ void TestKeyboard::focusMovesInOrderAndOnlyTheKeyboardShowsTheMark()
         f.key(Qt::Key_Tab);
         order << f.focused();
     }
-    QCOMPARE(order, (QStringList{"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10",
-                                 "Image12", "Image13", "Image11", "Image1"}));
+    QCOMPARE(order,
+             (QStringList{"Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Image12",
+                          "Image13", "Image11", "Image1"}));
     f.key(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(f.focused(), QStringLiteral("Image11"));
     f.key(Qt::Key_Tab, Qt::ShiftModifier);
@@ -161,8 +159,8 @@ void TestKeyboard::returnOrSpaceLaunchesTheFocusedButton()
 {
     QFETCH(Qt::Key, key);
     KeyboardFixture f;
-    f.temp.setContent("[BUTTON_3]\n1=" + f.loggingProgram(QStringLiteral("first")) + "\n2="
-                      + f.loggingProgram(QStringLiteral("second")) + "\n");
+    f.temp.setContent("[BUTTON_3]\n1=" + f.loggingProgram(QStringLiteral("first"))
+                      + "\n2=" + f.loggingProgram(QStringLiteral("second")) + "\n");
     for (int i = 0; i < 2; ++i)
         f.key(Qt::Key_Right);
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
@@ -219,7 +217,8 @@ void TestKeyboard::insertPutsAFileOnTheFocusedButton()
     QCOMPARE(folder, QDir::homePath());
     QCOMPARE(Profile::read(f.temp.settingsPath(), "BUTTON_3", "1", Profile::Whole), program);
     QCOMPARE(hint(*f.bar, 3), QFile::decodeName(program));
-    QCOMPARE(QAccessible::queryAccessibleInterface(BarDriver::button(*f.bar, 3))->text(QAccessible::Name), QStringLiteral("added"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(BarDriver::button(*f.bar, 3))->text(QAccessible::Name),
+             QStringLiteral("added"));
     QCOMPARE(f.focused(), QStringLiteral("Image3"));
     f.key(Qt::Key_Return);
     QTRY_COMPARE(namesOf(f.log.startsInOrder()), QStringList{QStringLiteral("added")});
@@ -383,8 +382,8 @@ void TestKeyboard::arrowsOnThePositionIconMoveTheBar_data()
     QTest::newRow("Down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::NoModifier) << QPoint(0, 1);
     QTest::newRow("Shift+Right") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(10, 0);
     QTest::newRow("Shift+Up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, -10);
-    QTest::newRow("Ctrl+Right moves nothing") << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                              << QPoint(0, 0);
+    QTest::newRow("Ctrl+Right moves nothing")
+        << Qt::Key_Right << Qt::KeyboardModifiers(Qt::ControlModifier) << QPoint(0, 0);
 }
 
 void TestKeyboard::arrowsOnThePositionIconMoveTheBar()
@@ -483,9 +482,8 @@ void TestKeyboard::keyCommandsAreActionsOfTheirControl_data()
     QTest::newRow("a button") << QStringLiteral("Image3")
                               << QStringList{"Return", "Enter", "Menu", "Shift+F10", "Ins", "+", "Shift++"};
     QTest::newRow("the exit icon") << QStringLiteral("Image12") << QStringList{"Return", "Enter"};
-    QTest::newRow("the position icon") << QStringLiteral("Image11")
-                                       << QStringList{"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right",
-                                                      "Shift+Up", "Shift+Down"};
+    QTest::newRow("the position icon") << QStringLiteral(
+        "Image11") << QStringList{"Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right", "Shift+Up", "Shift+Down"};
     QTest::newRow("the hide strip") << QStringLiteral("Image13") << QStringList{"Return", "Enter", "Space"};
 }
 

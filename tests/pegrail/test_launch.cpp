@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 // Launching a button: real programs, documents and desktop entries opened in order, each in
 // its own folder, and the bar hiding afterwards.
+#include "bar/bar.h"
 #include "bar/bargeometry.h"
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
 #include "common/filenames.h"
 #include "common/opener.h"
 #include "ini/profile.h"
-#include "support/startlog.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
+#include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testdesktop.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,9 +72,10 @@ void TestLaunch::opensPositionsInOrderInTheirFolders()
     QTest::mouseClick(control(bar, "Image4"), Qt::LeftButton);
     QTRY_COMPARE(bar.pos(), QPoint(-287, top));
     QTRY_COMPARE(log_.starts().size(), 3);
-    QCOMPARE(summariesOf(log_.startsInOrder()), (QStringList{QStringLiteral("a() in ") + temp.folder(),
-                                                             QStringLiteral("c() in ") + temp.folder() + QStringLiteral("/sub"),
-                                                             QStringLiteral("f() in ") + temp.folder()}));
+    QCOMPARE(summariesOf(log_.startsInOrder()),
+             (QStringList{QStringLiteral("a() in ") + temp.folder(),
+                          QStringLiteral("c() in ") + temp.folder() + QStringLiteral("/sub"),
+                          QStringLiteral("f() in ") + temp.folder()}));
     QVERIFY(driver.seen().isEmpty());
 
     // An empty button opens nothing and still hides the bar.
@@ -95,17 +96,19 @@ void TestLaunch::opensDocumentsFoldersAndDesktopEntries()
     const QString folder = temp.filePath(QStringLiteral("docs/"));
     const QString entryTool = log_.writeScript(temp.filePath(QStringLiteral("entry.sh")), QStringLiteral("entry"));
     const QString entry = temp.filePath(QStringLiteral("tool.desktop"));
-    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + QFile::encodeName(entryTool) +
-                         " --flag\nPath=/tmp\n");
+    writeFile(entry,
+              "[Desktop Entry]\nType=Application\nName=Tool\nExec=" + QFile::encodeName(entryTool)
+                  + " --flag\nPath=/tmp\n");
     shown.show("[BUTTON_2]\n1=" + document.toUtf8() + "\n2=" + folder.toUtf8() + "\n3=" + entry.toUtf8() + "\n");
     Bar& bar = shown.bar();
     DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image2"), Qt::LeftButton);
     QTRY_COMPARE(log_.starts().size(), 3);
     const QString docs = temp.folder() + QStringLiteral("/docs");
-    QCOMPARE(summariesOf(log_.startsInOrder()), (QStringList{QStringLiteral("viewer(") + document + QStringLiteral(") in ") + docs,
-                                                             QStringLiteral("viewer(") + docs + QStringLiteral(") in ") + docs,
-                                                             QStringLiteral("entry(--flag) in /tmp")}));
+    QCOMPARE(summariesOf(log_.startsInOrder()),
+             (QStringList{QStringLiteral("viewer(") + document + QStringLiteral(") in ") + docs,
+                          QStringLiteral("viewer(") + docs + QStringLiteral(") in ") + docs,
+                          QStringLiteral("entry(--flag) in /tmp")}));
     QVERIFY(driver.seen().isEmpty());
 }
 
@@ -136,8 +139,10 @@ void TestLaunch::storedPathWithNulOpensNothing()
     Bar& bar = shown.bar();
     DialogDriver& driver = shown.driver();
     QTest::mouseClick(control(bar, "Image1"), Qt::LeftButton);
-    QTRY_COMPARE(driver.texts(), QStringList{QStringLiteral("Cannot open \"%1\\0evil.sh\": The name holds a NUL byte, "
-                                                            "which no file name can hold.").arg(program)});
+    QTRY_COMPARE(driver.texts(),
+                 QStringList{QStringLiteral("Cannot open \"%1\\0evil.sh\": The name holds a NUL byte, "
+                                            "which no file name can hold.")
+                                 .arg(program)});
     QVERIFY(log_.allLogged());
     QCOMPARE(log_.starts().size(), 0);
 }

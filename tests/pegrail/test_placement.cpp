@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 // Placement of the bar: dragging by the position icon, hiding and coming back, stacking.
+#include "bar/bar.h"
 #include "bar/bargeometry.h"
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
-#include <QGuiApplication>
-#include <QApplication>
 
 #include <fcntl.h>
 #include <sys/file.h>

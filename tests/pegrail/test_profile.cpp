@@ -13,12 +13,12 @@
 #include <QProcess>
 
 #include <csignal>
-#include <memory>
-#include <vector>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 class TestProfile : public QObject {
     Q_OBJECT
@@ -76,18 +76,16 @@ void TestProfile::placesWrites_data()
     QTest::newRow("new section at the end, no blank line")
         << QByteArray("[A]\nx=1") << QByteArray("B") << QByteArray("k") << QByteArray("")
         << QByteArray("[A]\nx=1\n[B]\nk=\n");
-    QTest::newRow("CRLF file keeps CRLF")
-        << QByteArray("[A]\r\nx=1\r\n") << QByteArray("A") << QByteArray("y") << QByteArray("2")
-        << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
+    QTest::newRow("CRLF file keeps CRLF") << QByteArray("[A]\r\nx=1\r\n") << QByteArray("A") << QByteArray("y")
+                                          << QByteArray("2") << QByteArray("[A]\r\nx=1\r\ny=2\r\n");
     QTest::newRow("CRLF line replaced keeps its line end")
         << QByteArray("[A]\r\nx=1\r\ny=2\r\n") << QByteArray("a") << QByteArray("X") << QByteArray("")
         << QByteArray("[A]\r\nx=\r\ny=2\r\n");
     QTest::newRow("first of duplicate sections and keys")
         << QByteArray("[A]\nx=1\nx=2\n[A]\nx=3\n") << QByteArray("A") << QByteArray("x") << QByteArray("9")
         << QByteArray("[A]\nx=9\nx=2\n[A]\nx=3\n");
-    QTest::newRow("section names with blanks")
-        << QByteArray("[ A ]\nx=1\n") << QByteArray("A") << QByteArray("y") << QByteArray("2")
-        << QByteArray("[ A ]\nx=1\ny=2\n");
+    QTest::newRow("section names with blanks") << QByteArray("[ A ]\nx=1\n") << QByteArray("A") << QByteArray("y")
+                                               << QByteArray("2") << QByteArray("[ A ]\nx=1\ny=2\n");
     QTest::newRow("other lines byte for byte")
         << QByteArray("garbage line\n\t\n[A]\nno equals here\n#x=1\n") << QByteArray("A") << QByteArray("x")
         << QByteArray("1") << QByteArray("garbage line\n\t\n[A]\nno equals here\n#x=1\nx=1\n");
@@ -115,9 +113,8 @@ void TestProfile::placesWrites_data()
     QTest::newRow("UTF-8 byte-order mark is kept and skipped")
         << QByteArray("\xEF\xBB\xBF[POS]\nTop=1\n") << QByteArray("POS") << QByteArray("Top") << QByteArray("2")
         << QByteArray("\xEF\xBB\xBF[POS]\nTop=2\n");
-    QTest::newRow("byte-order mark alone")
-        << QByteArray("\xEF\xBB\xBF") << QByteArray("POS") << QByteArray("Top") << QByteArray("2")
-        << QByteArray("\xEF\xBB\xBF[POS]\nTop=2\n");
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QByteArray("POS") << QByteArray("Top")
+                                           << QByteArray("2") << QByteArray("\xEF\xBB\xBF[POS]\nTop=2\n");
 }
 
 void TestProfile::placesWrites()
@@ -153,15 +150,14 @@ void TestProfile::readsValues_data()
                                    << QByteArray("a b");
     QTest::newRow("single quotes") << QByteArray("[A]\nk='x'\n") << QByteArray("A") << QByteArray("k") << 0
                                    << QByteArray("x");
-    QTest::newRow("unmatched quotes stay") << QByteArray("[A]\nk=\"x'\n") << QByteArray("A") << QByteArray("k")
-                                           << 0 << QByteArray("\"x'");
-    QTest::newRow("value after first equals") << QByteArray("[A]\nk=a=b\n") << QByteArray("A") << QByteArray("k")
-                                              << 0 << QByteArray("a=b");
-    QTest::newRow("capacity cut") << QByteArray("[POS]\nTop=1234567890\n") << QByteArray("POS")
-                                  << QByteArray("Top") << 10 << QByteArray("123456789");
-    QTest::newRow("cut never splits a character")
-        << QByteArray("[A]\nk=abcdefgh\xc3\xa9\n") << QByteArray("A") << QByteArray("k") << 10
-        << QByteArray("abcdefgh");
+    QTest::newRow("unmatched quotes stay")
+        << QByteArray("[A]\nk=\"x'\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("\"x'");
+    QTest::newRow("value after first equals")
+        << QByteArray("[A]\nk=a=b\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("a=b");
+    QTest::newRow("capacity cut") << QByteArray("[POS]\nTop=1234567890\n") << QByteArray("POS") << QByteArray("Top")
+                                  << 10 << QByteArray("123456789");
+    QTest::newRow("cut never splits a character") << QByteArray("[A]\nk=abcdefgh\xc3\xa9\n") << QByteArray("A")
+                                                  << QByteArray("k") << 10 << QByteArray("abcdefgh");
     QTest::newRow("cut drops the one character that does not fit")
         << QByteArray("[A]\nk=abcdefg\xe2\x82\xac\n") << QByteArray("A") << QByteArray("k") << 10
         << QByteArray("abcdefg");
@@ -170,34 +166,33 @@ void TestProfile::readsValues_data()
         << QByteArray("abcdefg\xc3\xa9");
     // Bytes that are not UTF-8 (a Latin-1 hint) are characters of one byte each.
     QTest::newRow("cut keeps bytes that are not UTF-8")
-        << QByteArray("[HINT]\n1=Tools " + QByteArray(90, '\xb7') + "\n") << QByteArray("HINT") << QByteArray("1")
-        << 80 << QByteArray("Tools " + QByteArray(73, '\xb7'));
+        << QByteArray("[HINT]\n1=Tools " + QByteArray(90, '\xb7') + "\n") << QByteArray("HINT") << QByteArray("1") << 80
+        << QByteArray("Tools " + QByteArray(73, '\xb7'));
     QTest::newRow("cut keeps a lead byte whose character is broken")
         << QByteArray("[A]\nk=abcdefgh\xc3zz\n") << QByteArray("A") << QByteArray("k") << 10
         << QByteArray("abcdefgh\xc3");
     QTest::newRow("whole value") << QByteArray("[A]\nk=" + QByteArray(300, 'x') + "\n") << QByteArray("A")
                                  << QByteArray("k") << 0 << QByteArray(300, 'x');
-    QTest::newRow("CRLF") << QByteArray("[A]\r\nk=v\r\n") << QByteArray("A") << QByteArray("k") << 0
-                          << QByteArray("v");
-    QTest::newRow("key in another section") << QByteArray("[A]\nx=1\n[B]\nk=2\n") << QByteArray("A")
-                                            << QByteArray("k") << 0 << QByteArray();
+    QTest::newRow("CRLF") << QByteArray("[A]\r\nk=v\r\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("v");
+    QTest::newRow("key in another section")
+        << QByteArray("[A]\nx=1\n[B]\nk=2\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray();
     QTest::newRow("missing section") << QByteArray("[A]\nk=1\n") << QByteArray("Z") << QByteArray("k") << 0
                                      << QByteArray();
-    QTest::newRow("first duplicate") << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << QByteArray("A")
-                                     << QByteArray("k") << 0 << QByteArray("1");
+    QTest::newRow("first duplicate") << QByteArray("[A]\nk=1\nk=2\n[A]\nk=3\n") << QByteArray("A") << QByteArray("k")
+                                     << 0 << QByteArray("1");
     QTest::newRow("empty file") << QByteArray("") << QByteArray("A") << QByteArray("k") << 0 << QByteArray();
-    QTest::newRow("carriage returns before the line feed") << QByteArray("[A]\nk=val\r\r\n") << QByteArray("A")
-                                                           << QByteArray("k") << 0 << QByteArray("val");
-    QTest::newRow("carriage return inside a value") << QByteArray("[A]\nk=a\rb\n") << QByteArray("A")
-                                                    << QByteArray("k") << 0 << QByteArray("a\rb");
+    QTest::newRow("carriage returns before the line feed")
+        << QByteArray("[A]\nk=val\r\r\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("val");
+    QTest::newRow("carriage return inside a value")
+        << QByteArray("[A]\nk=a\rb\n") << QByteArray("A") << QByteArray("k") << 0 << QByteArray("a\rb");
     QTest::newRow("byte-order mark before the first section")
         << QByteArray("\xEF\xBB\xBF[POS]\r\nTop=7\r\n") << QByteArray("POS") << QByteArray("Top") << 10
         << QByteArray("7");
     QTest::newRow("unclosed bracket hides nothing")
         << QByteArray("[BUTTON_1]\n[note to self\n3=x\n") << QByteArray("BUTTON_1") << QByteArray("3") << 0
         << QByteArray("x");
-    QTest::newRow("UTF-16 is not read") << QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0\n\0", 18)
-                                        << QByteArray("A") << QByteArray("k") << 0 << QByteArray();
+    QTest::newRow("UTF-16 is not read") << QByteArray("\xFF\xFE[\0A\0]\0\n\0k\0=\0v\0\n\0", 18) << QByteArray("A")
+                                        << QByteArray("k") << 0 << QByteArray();
 }
 
 void TestProfile::everyStorableValueRoundTrips_data()
@@ -243,7 +238,7 @@ void TestProfile::writingTheStoredValueWritesNothing()
     TempSettings temp;
     temp.setContent("[POS]\nTop = 250\n");
     const auto inode = [&] {
-        struct stat info {};
+        struct stat info { };
         ::stat(QFile::encodeName(temp.settingsPath()).constData(), &info);
         return info.st_ino;
     };
@@ -257,10 +252,14 @@ void TestProfile::onlyRegularFilesAreReadOrReplaced_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("pipe") << "fifo" << "it is not a regular file";
-    QTest::newRow("link to a pipe") << "link" << "it is not a regular file";
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("UTF-16 text") << "utf16" << "UTF-16";
+    QTest::newRow("pipe") << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("link to a pipe") << "link"
+                                    << "it is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("UTF-16 text") << "utf16"
+                                 << "UTF-16";
 }
 
 void TestProfile::onlyRegularFilesAreReadOrReplaced()
@@ -285,7 +284,8 @@ void TestProfile::onlyRegularFilesAreReadOrReplaced()
         temp.setContent(utf16);
 
     QCOMPARE(Profile::read(temp.settingsPath(), "A", "k", 0), QByteArray());
-    QVERIFY2(Profile::problemWith(temp.settingsPath()).contains(reason), qPrintable(Profile::problemWith(temp.settingsPath())));
+    QVERIFY2(Profile::problemWith(temp.settingsPath()).contains(reason),
+             qPrintable(Profile::problemWith(temp.settingsPath())));
     try {
         Profile::write(temp.settingsPath(), "A", "k", "v");
         QFAIL("the write did not fail");
@@ -307,7 +307,8 @@ void TestProfile::readOnlyFileIsNotReplaced()
 {
     TempSettings temp;
     temp.setContent("[A]\nk=1\n");
-    QVERIFY(QFile::setPermissions(temp.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(temp.settingsPath(),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     try {
         Profile::write(temp.settingsPath(), "A", "k", "2");
         QFAIL("the write did not fail");
@@ -428,8 +429,10 @@ void TestProfile::reportsFolderThatCannotBeWritten()
         Profile::write(temp.filePath(QStringLiteral("esc\x1b[2J/pegrail.INI")), "A", "k", "v");
         QFAIL("the write did not fail");
     } catch (const Profile::WriteError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Cannot write the settings file \"%1/esc\\x1B[2J/pegrail.INI\": "
-                                                                 "Not a directory").arg(temp.folder()));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Cannot write the settings file \"%1/esc\\x1B[2J/pegrail.INI\": "
+                                "Not a directory")
+                     .arg(temp.folder()));
     }
 }
 
@@ -464,9 +467,10 @@ void TestProfile::goneFolderIsNamed()
         Profile::write(path, "A", "k", "2");
         QFAIL("the write did not fail");
     } catch (const Profile::WriteError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()),
-                 QStringLiteral("Cannot write the settings file \"%1\": the folder \"%2\" is gone; it was moved or deleted")
-                     .arg(path, folder));
+        QCOMPARE(
+            QString::fromUtf8(error.what()),
+            QStringLiteral("Cannot write the settings file \"%1\": the folder \"%2\" is gone; it was moved or deleted")
+                .arg(path, folder));
     }
 }
 
@@ -499,8 +503,9 @@ void TestProfile::readOnlyFileSystemIsNamed()
     if (writer.exitCode() == 99 || errors.startsWith(QLatin1String("unshare:")))
         QSKIP(qPrintable(QStringLiteral("no read-only bind mount in a namespace of its own: %1").arg(errors)));
     QCOMPARE(writer.exitCode(), 1);
-    QCOMPARE(errors,
-             QStringLiteral("Cannot write the settings file \"%1\": the file system is read-only").arg(temp.settingsPath()));
+    QCOMPARE(
+        errors,
+        QStringLiteral("Cannot write the settings file \"%1\": the file system is read-only").arg(temp.settingsPath()));
     QCOMPARE(temp.exists(), fileExists);
 }
 
@@ -547,7 +552,7 @@ void TestProfile::rootKeepsOwnerAndGroup()
     QCOMPARE(::chmod(path.constData(), 0640), 0);
     Profile::write(temp.settingsPath(), "A", "k", "2");
     QCOMPARE(temp.content(), QByteArray("[A]\nk=2\n"));
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(path.constData(), &info), 0);
     QCOMPARE(uint(info.st_uid), owner);
     QCOMPARE(uint(info.st_gid), group);
@@ -578,7 +583,8 @@ void TestProfile::concurrentWritersLoseNothing()
     std::vector<std::unique_ptr<QProcess>> processes;
     for (int w = 0; w < writers; ++w) {
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(writerProgram(), {temp.settingsPath(), QStringLiteral("W%1").arg(w), QString::number(writesEach)});
+        processes.back()->start(writerProgram(),
+                                {temp.settingsPath(), QStringLiteral("W%1").arg(w), QString::number(writesEach)});
     }
     for (const auto& process : processes) {
         QVERIFY(process->waitForFinished(240000));
@@ -586,7 +592,8 @@ void TestProfile::concurrentWritersLoseNothing()
     }
     for (int w = 0; w < writers; ++w)
         for (int i = 1; i <= writesEach; ++i)
-            QCOMPARE(Profile::read(temp.settingsPath(), "W" + QByteArray::number(w), QByteArray::number(i), 0), QByteArray::number(i));
+            QCOMPARE(Profile::read(temp.settingsPath(), "W" + QByteArray::number(w), QByteArray::number(i), 0),
+                     QByteArray::number(i));
     QVERIFY(temp.content().startsWith(content));
 }
 

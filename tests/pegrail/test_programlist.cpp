@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The program list over the bar and the deletion of a position.
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
 #include "common/hint.h"
 #include "ini/profile.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
 
 #include <QAction>
 #include <QDir>
@@ -52,7 +52,8 @@ bool hasPicture(const Bar& bar, int b)
     return !BarDriver::picture(bar, b).isNull();
 }
 
-const QByteArray FullButton3 = "[BUTTON_3]\n1=/opt/one\n2=/opt/two\n3=/opt/three\n4=/opt/four\n5=/opt/five\n6=/opt/six\n";
+const QByteArray FullButton3
+    = "[BUTTON_3]\n1=/opt/one\n2=/opt/two\n3=/opt/three\n4=/opt/four\n5=/opt/five\n6=/opt/six\n";
 
 } // namespace
 
@@ -72,8 +73,8 @@ void TestProgramList::listShowsEachPosition()
     ShownBar shown(ShownBar::ShowLater);
     const TempSettings& temp = shown.temp;
     const QByteArray longPath = "/opt/" + QByteArray(200, 'x');
-    const QByteArray content = "[BUTTON_3]\n1=/opt/my tools/run\n2=ab\n3=abc\n5=x\n6=" + longPath
-        + "\n[BUTTON_5]\n2=/opt/five/two\n";
+    const QByteArray content
+        = "[BUTTON_3]\n1=/opt/my tools/run\n2=ab\n3=abc\n5=x\n6=" + longPath + "\n[BUTTON_5]\n2=/opt/five/two\n";
     shown.show(content);
     Bar& bar = shown.bar();
 
@@ -142,7 +143,8 @@ void TestProgramList::noKeepsTheListThenTopLineWritesNothing()
     driver.press(QMessageBox::No);
     clickRow(bar, 6);
 
-    QCOMPARE(driver.texts(), QStringList{QStringLiteral("Are you sure you want to Delete the Program from Position 6?")});
+    QCOMPARE(driver.texts(),
+             QStringList{QStringLiteral("Are you sure you want to Delete the Program from Position 6?")});
     QVERIFY(listShown(bar));
     QCOMPARE(list(bar)->count(), 7);
     QCOMPARE(list(bar)->currentRow(), 6);
@@ -181,7 +183,8 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     driver.press(QMessageBox::Yes);
     clickRow(bar, 1);
 
-    QCOMPARE(driver.texts(), QStringList{QStringLiteral("Are you sure you want to Delete the Program from Position 1?")});
+    QCOMPARE(driver.texts(),
+             QStringList{QStringLiteral("Are you sure you want to Delete the Program from Position 1?")});
     QVERIFY(!hasPicture(bar, 2));
     QCOMPARE(BarDriver::hint(bar, 2), QStringLiteral("Right Click for Menu.\rOr Drag & Drop..."));
     QVERIFY(!listShown(bar));
@@ -192,7 +195,8 @@ void TestProgramList::deletingPositionOneBlanksTheButton()
     // The next start shows the group icon again, or a blank button.
     Bar again(temp.settingsPath(), temp.programPath());
     QCOMPARE(hasPicture(again, 2), groupIcon);
-    QCOMPARE(BarDriver::hint(again, 2), groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
+    QCOMPARE(BarDriver::hint(again, 2),
+             groupIcon ? QStringLiteral("Tools") : QStringLiteral("Right Click for Menu.\rOr Drag & Drop."));
 }
 
 void TestProgramList::failedWriteIsReported()

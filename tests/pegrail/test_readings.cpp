@@ -3,11 +3,11 @@
 // real file; and a file far too large for a settings file is refused, said, and never written.
 #include "bar/bar.h"
 #include "bar/barbutton.h"
+#include "common/hint.h"
+#include "ini/profile.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
 #include "support/fileopenings.h"
-#include "common/hint.h"
-#include "ini/profile.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
@@ -24,7 +24,7 @@ namespace {
 
 qint64 blocksOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qint64(info.st_blocks) : -1;
 }
 
@@ -56,7 +56,8 @@ void TestReadings::eachEventReadsOnce()
     TempSettings scripts;
     const QString a = scripts.writeScript(QStringLiteral("a.sh"), "#!/bin/sh\n");
     const QString b = scripts.writeScript(QStringLiteral("b.sh"), "#!/bin/sh\n");
-    ShownBar shown("[BUTTON_3]\n1=" + QFile::encodeName(a) + "\n2=" + QFile::encodeName(b) + "\n", ShownBar::AnswerBoxes);
+    ShownBar shown("[BUTTON_3]\n1=" + QFile::encodeName(a) + "\n2=" + QFile::encodeName(b) + "\n",
+                   ShownBar::AnswerBoxes);
     Bar& bar = shown.bar();
     FileOpenings opened(shown.temp.settingsPath());
     if (event == QLatin1String("click")) {
@@ -104,7 +105,8 @@ void TestReadings::aFileTooLargeIsRefusedAndLeftAlone()
         QVERIFY(!isHidden(bar));
         runMenuCommand(bar, 1, "AlwaysonTop1");
         QCOMPARE(driver.seen().size(), 3);
-        QVERIFY2(driver.seen().last().text.contains(QStringLiteral("190.73 MiB")), qPrintable(driver.seen().last().text));
+        QVERIFY2(driver.seen().last().text.contains(QStringLiteral("190.73 MiB")),
+                 qPrintable(driver.seen().last().text));
         bar.close();
     }
     QCOMPARE(QFileInfo(temp.settingsPath()).size(), size);

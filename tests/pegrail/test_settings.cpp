@@ -26,9 +26,12 @@ void TestSettings::pathBesideProgram_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("settings");
-    QTest::newRow("no extension") << "/opt/bar/pegrail" << "/opt/bar/pegrail.INI";
-    QTest::newRow("extension replaced") << "/opt/bar/pegrail.bin" << "/opt/bar/pegrail.INI";
-    QTest::newRow("dot in folder only") << "/opt/v1.2/pegrail" << "/opt/v1.2/pegrail.INI";
+    QTest::newRow("no extension") << "/opt/bar/pegrail"
+                                  << "/opt/bar/pegrail.INI";
+    QTest::newRow("extension replaced") << "/opt/bar/pegrail.bin"
+                                        << "/opt/bar/pegrail.INI";
+    QTest::newRow("dot in folder only") << "/opt/v1.2/pegrail"
+                                        << "/opt/v1.2/pegrail.INI";
     const QString longFolder = QStringLiteral("/tmp/") + QString(200, QLatin1Char('d'));
     QTest::newRow("long path is never cut") << longFolder + "/pegrail" << longFolder + "/pegrail.INI";
 }
@@ -117,7 +120,8 @@ void TestSettings::aHeldFileTooLargeIsRefused()
     } catch (const ReadError& error) {
         const QString message = QString::fromUtf8(error.what());
         QVERIFY2(message.contains(temp.settingsPath()) && message.contains(QStringLiteral("it is 190.73 MiB"))
-                     && message.contains(QStringLiteral("4 MiB at most")), qPrintable(message));
+                     && message.contains(QStringLiteral("4 MiB at most")),
+                 qPrintable(message));
     }
     QVERIFY_THROWS_EXCEPTION(Profile::WriteError, settings.write(Section::Pos, Key::Top, QByteArrayLiteral("2")));
     QCOMPARE(QFileInfo(temp.settingsPath()).size(), size);

@@ -115,7 +115,7 @@ void TestSingleBar::aRuntimeFolderThatCannotServeIsNotUsed()
     // The bar meets its later starts in a folder of its own instead.
     const QByteArray folder = SingleBar::runtimeFolder();
     QVERIFY(folder != runtime);
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(folder.constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0700);
     QCOMPARE(info.st_uid, ::getuid());

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
 // Start-up of the bar from prepared settings files, and what closing it saves. Which stored
 // values count is the model's (test_buttonstore, test_barpreferences); here the bar shows them.
-#include "support/bardriver.h"
-#include "support/dialogdriver.h"
+#include "bar/bar.h"
 #include "common/hint.h"
 #include "ini/profile.h"
 #include "settings/settings.h"
+#include "settings/settingslocation.h"
+#include "support/bardriver.h"
+#include "support/dialogdriver.h"
 #include "support/shownbar.h"
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
-#include "settings/settingslocation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QMenu>
-#include <QScreen>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 
 #include <sys/stat.h>
 
@@ -119,13 +119,15 @@ void TestStartup::layoutOfTheBar()
     shown->hide();
     for (QAction* action : shown->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(captions, (QStringList{"Delete Programs", "-", "Always on Top", "Show Normal", "-", "Edit", "Sleep", "-",
-                                    "About", "Help", "-", "Properties...", "-", "Exit"}));
+    QCOMPARE(captions,
+             (QStringList{"Delete Programs", "-", "Always on Top", "Show Normal", "-", "Edit", "Sleep", "-", "About",
+                          "Help", "-", "Properties...", "-", "Exit"}));
     QStringList sub;
     for (QAction* action : bar.findChild<QMenu*>("Properties1")->actions())
         sub << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(sub, (QStringList{"Button Color All", "Single Button Color", "Table Color", "Default Color", "-",
-                               "Group Icon", "Delete Group Icon"}));
+    QCOMPARE(sub,
+             (QStringList{"Button Color All", "Single Button Color", "Table Color", "Default Color", "-", "Group Icon",
+                          "Delete Group Icon"}));
 }
 
 void TestStartup::emptyFileStaysEmpty()
@@ -188,10 +190,9 @@ void TestStartup::onlyTopSaved()
 void TestStartup::badValuesAreReportedAndTheStartGoesOn()
 {
     TempSettings temp;
-    temp.setContent("[POS]\nTop=abc\nLeft=40\n[COLOR]\nButtons=pink\nTable=clRed\n[ICON]\n2=" +
-                    temp.filePath(QStringLiteral("missing.ico")).toUtf8() + "\n5=" +
-                    temp.settingsPath().toUtf8() + "\n[BUTTON_2]\n1=" + temp.programPath().toUtf8() +
-                    "\n[FORM_STYLE]\nStayOnTop=YES\n");
+    temp.setContent("[POS]\nTop=abc\nLeft=40\n[COLOR]\nButtons=pink\nTable=clRed\n[ICON]\n2="
+                    + temp.filePath(QStringLiteral("missing.ico")).toUtf8() + "\n5=" + temp.settingsPath().toUtf8()
+                    + "\n[BUTTON_2]\n1=" + temp.programPath().toUtf8() + "\n[FORM_STYLE]\nStayOnTop=YES\n");
     DialogDriver driver;
     Bar bar(temp.settingsPath(), temp.programPath());
     QCOMPARE(driver.seen().size(), 4);
@@ -288,9 +289,12 @@ void TestStartup::unreadableSettingsAreReportedAtStart_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "it is a folder";
-    QTest::newRow("pipe") << "fifo" << "it is not a regular file";
-    QTest::newRow("UTF-16") << "utf16" << "UTF-16";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("pipe") << "fifo"
+                          << "it is not a regular file";
+    QTest::newRow("UTF-16") << "utf16"
+                            << "UTF-16";
 }
 
 void TestStartup::unreadableSettingsAreReportedAtStart()
@@ -358,10 +362,11 @@ void TestStartup::placeOnNoScreenStartsCentred()
     const QRect screen = bar.screen()->geometry();
     QVERIFY(qAbs(bar.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(bar.geometry().center().y() - screen.center().y()) <= 1);
-    QCOMPARE(driver.texts(), QStringList{QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the "
-                                                        "bar starts in the middle of the screen.")
-                                             .arg(left)
-                                             .arg(top)});
+    QCOMPARE(driver.texts(),
+             QStringList{QStringLiteral("The saved place of the bar (Left %1, Top %2) is on no screen: the "
+                                        "bar starts in the middle of the screen.")
+                             .arg(left)
+                             .arg(top)});
     // The place that shows the bar is the one saved, so coming back from hiding finds it.
     const QPoint centred = bar.pos();
     hideByStrip(bar);

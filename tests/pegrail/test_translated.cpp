@@ -2,6 +2,8 @@
 // Every text the bar shows or says goes through translation: run under a pseudo-translation
 // that puts every translated text in brackets, the bar, its menu, its program list, its dialogs
 // and its messages show no English word outside brackets.
+#include "bar/bar.h"
+#include "bar/barbutton.h"
 #include "support/bardriver.h"
 #include "support/dialogdriver.h"
 #include "support/pseudotranslation.h"
@@ -9,8 +11,6 @@
 #include "support/tempsettings.h"
 #include "support/testfiles.h"
 #include "support/testmain.h"
-#include "bar/bar.h"
-#include "bar/barbutton.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,7 +76,8 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
     DialogDriver driver;
     const auto seen = [&] {
         for (const SeenDialog& dialog : driver.seen())
-            texts << dialog.objectName + QStringLiteral(": ") + dialog.title << dialog.objectName + QStringLiteral(": ") + dialog.text;
+            texts << dialog.objectName + QStringLiteral(": ") + dialog.title
+                  << dialog.objectName + QStringLiteral(": ") + dialog.text;
         driver.clear();
     };
 
@@ -127,7 +128,12 @@ void TestTranslated::everyTextOfTheBarIsTranslated()
     texts += PseudoTranslation::textsOf(&bar);
 
     // What is no text of the program: paths and names, and the names of picture formats.
-    QStringList values{tool, picture, notAPicture, temp.folder(), QStringLiteral("tool.sh"), QStringLiteral("pegrail"),
+    QStringList values{tool,
+                       picture,
+                       notAPicture,
+                       temp.folder(),
+                       QStringLiteral("tool.sh"),
+                       QStringLiteral("pegrail"),
                        QStringLiteral("Tools")};
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         values.append(QString::fromLatin1(format).toUpper());

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The sleep window driven through its controls: real message boxes answered by the driver,
 // the real open dialog, and real launches of a small logging script.
-#include "support/dialogdriver.h"
 #include "sleep/launchtimer.h"
+#include "sleep/sleepwindow.h"
+#include "support/dialogdriver.h"
 #include "support/startlog.h"
 #include "support/tempsettings.h"
 #include "support/testmain.h"
-#include "sleep/sleepwindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -23,8 +23,7 @@ namespace {
 
 // The names a file list shows once it does (or no longer does) show the given one, or what it
 // shows after a few seconds.
-template <typename Listing>
-QStringList waitForListing(const Listing& listed, const QString& name, bool shown)
+template <typename Listing> QStringList waitForListing(const Listing& listed, const QString& name, bool shown)
 {
     if (!QTest::qWaitFor([&] { return listed().contains(name) == shown; }, 5000))
         qWarning("the file list never settled");
@@ -57,10 +56,7 @@ struct Window {
         QCOMPARE(form.selectedFile(), file);
         driver.clear();
     }
-    bool atEdge() const
-    {
-        return form.windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
-    }
+    bool atEdge() const { return form.windowFlags().testFlag(Qt::X11BypassWindowManagerHint); }
     void putToSleep(const QString& minutes)
     {
         time->setText(minutes);
@@ -95,18 +91,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("spoken"); // the name a screen reader says
 
-        QTest::newRow("Select_Pro") << "Select_Pro" << QRect(277, 28, 75, 25) << "Select..." << "Select a Program"
+        QTest::newRow("Select_Pro") << "Select_Pro" << QRect(277, 28, 75, 25) << "Select..."
+                                    << "Select a Program"
                                     << "Select...";
-        QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << "" << ""
+        QTest::newRow("Sleep_Time") << "Sleep_Time" << QRect(207, 65, 68, 21) << ""
+                                    << ""
                                     << "Enter the Time to sleep:";
-        QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << "" << "" << "Enter the Parameters if any:";
+        QTest::newRow("Pars") << "Pars" << QRect(207, 96, 170, 21) << ""
+                              << ""
+                              << "Enter the Parameters if any:";
         QTest::newRow("Put") << "Put" << QRect(172, 136, 75, 25) << "Put to Sleep"
-                             << "Click Here to Put the Program to sleep" << "Put to Sleep";
-        QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << "" << "Varnel Home Page"
+                             << "Click Here to Put the Program to sleep"
+                             << "Put to Sleep";
+        QTest::newRow("Image2") << "Image2" << QRect(92, 173, 203, 33) << ""
+                                << "Varnel Home Page"
                                 << "Varnel Home Page";
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close" << "Close" << "Close";
-        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help" << "Help" << "Help";
-        QTest::newRow("Image5") << "Image5" << QRect(407, -1, 17, 274) << "" << "Click to Hide" << "Click to Hide";
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(112, 230, 89, 36) << "Close"
+                                 << "Close"
+                                 << "Close";
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(226, 230, 89, 36) << "Help"
+                                 << "Help"
+                                 << "Help";
+        QTest::newRow("Image5") << "Image5" << QRect(407, -1, 17, 274) << ""
+                                << "Click to Hide"
+                                << "Click to Hide";
     }
 
     void controls()
@@ -156,8 +164,9 @@ private Q_SLOTS:
         QCOMPARE(w.form.focusWidget(), w.time);
         w.putToSleep(QStringLiteral("abc"));
 
-        QCOMPARE(driver.texts(), QStringList({"You have to enter the time you want the program to sleep.",
-                                              "'abc' is not a valid integer value."}));
+        QCOMPARE(driver.texts(),
+                 QStringList({"You have to enter the time you want the program to sleep.",
+                              "'abc' is not a valid integer value."}));
         QCOMPARE(driver.seen()[1].icon, QMessageBox::Critical);
         QCOMPARE(driver.seen()[1].title, applicationTitle());
         QVERIFY(!w.form.delayTimer()->enabled());

@@ -2,10 +2,10 @@
 // Every text sleep shows or says goes through translation: run under a pseudo-translation that
 // puts every translated text in brackets, the window, its program dialog and its messages show
 // no English word outside brackets.
+#include "sleep/sleepwindow.h"
 #include "support/dialogdriver.h"
 #include "support/pseudotranslation.h"
 #include "support/testmain.h"
-#include "sleep/sleepwindow.h"
 
 #include <QAccessible>
 #include <QDialog>
@@ -52,7 +52,8 @@ void TestTranslated::everyTextOfSleepIsTranslated()
     click("BitBtn1");
     QTRY_COMPARE(driver.seen().size(), 7);
     for (const SeenDialog& dialog : driver.seen())
-        texts << dialog.objectName + QStringLiteral(": ") + dialog.title << dialog.objectName + QStringLiteral(": ") + dialog.text;
+        texts << dialog.objectName + QStringLiteral(": ") + dialog.title
+              << dialog.objectName + QStringLiteral(": ") + dialog.text;
 
     const QStringList values{QStringLiteral("sleep"), QStringLiteral("soon")};
     const QStringList untranslated = PseudoTranslation::untranslatedTexts(texts, values);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "bar/bargeometry.h"
 #include "support/bardriver.h"
+#include "bar/bargeometry.h"
 
 #include "bar/barbutton.h"
 #include "common/filenames.h"
@@ -15,8 +15,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
-#include <QTest>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
 

@@ -15,9 +15,9 @@ struct SeenDialog {
     QString className;
     QString objectName;
     QString title;
-    QString text;                       // message boxes only
+    QString text; // message boxes only
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;                // button texts, message boxes only
+    QStringList buttons; // button texts, message boxes only
 };
 
 // Answers the real modal dialogs and message boxes that the code under test opens, in the

@@ -49,10 +49,11 @@ QString StartLog::writeScript(const QString& scriptPath, const QString& name)
 {
     const QString logged = name.isEmpty() ? QFileInfo(scriptPath).fileName() : name;
     // One printf writes the whole record with one write(), which O_APPEND puts at the end whole.
-    writeExecutable(scriptPath, "#!/bin/sh\n"
-                                "printf '%s\\0' "
-                                    + shellQuoted(logged) + " \"$$\" \"$0\" \"$(pwd)\" \"$#\" \"$@\" >> "
-                                    + shellQuoted(path_) + "\n");
+    writeExecutable(scriptPath,
+                    "#!/bin/sh\n"
+                    "printf '%s\\0' "
+                        + shellQuoted(logged) + " \"$$\" \"$0\" \"$(pwd)\" \"$#\" \"$@\" >> " + shellQuoted(path_)
+                        + "\n");
     scripts_.append(scriptPath);
     return scriptPath;
 }

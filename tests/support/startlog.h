@@ -7,10 +7,10 @@
 
 // One start of a logging script, as the script saw it.
 struct Start {
-    QString name;          // the name the script was written with
-    qint64 pid = 0;        // its process number
-    QString program;       // "$0": the file that ran
-    QString folder;        // its working folder
+    QString name; // the name the script was written with
+    qint64 pid = 0; // its process number
+    QString program; // "$0": the file that ran
+    QString folder; // its working folder
     QStringList arguments;
 
     // "name(argument, argument) in folder", to compare whole starts at a glance.

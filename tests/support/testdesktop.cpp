@@ -17,9 +17,9 @@ void TestDesktop::addDefaultApplication(const QString& name, const QString& prog
 {
     const QString entry = name + QStringLiteral(".desktop");
     writeFile(folder_ + QStringLiteral("/data/applications/") + entry,
-              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nNoDisplay=true\nMimeType="
-                  + types.join(QLatin1Char(';')).toUtf8() + ";\nExec=" + QFile::encodeName(program) + ' '
-                  + fieldCode.toUtf8() + '\n');
+              "[Desktop Entry]\nType=Application\nName=" + name.toUtf8()
+                  + "\nNoDisplay=true\nMimeType=" + types.join(QLatin1Char(';')).toUtf8()
+                  + ";\nExec=" + QFile::encodeName(program) + ' ' + fieldCode.toUtf8() + '\n');
     for (const QString& type : types)
         defaults_.append({type, entry});
     QByteArray list = "[Default Applications]\n";

@@ -20,8 +20,9 @@ int main(int argc, char** argv)
     QString text = QString::fromUtf8(file.readAll());
     file.close();
     // The source's XML as it stands (entities and <byte/> elements kept), in brackets.
-    static const QRegularExpression message(QStringLiteral("(<source>(.*?)</source>\\s*)<translation[^>]*>.*?</translation>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression message(
+        QStringLiteral("(<source>(.*?)</source>\\s*)<translation[^>]*>.*?</translation>"),
+        QRegularExpression::DotMatchesEverythingOption);
     text.replace(message, QStringLiteral("\\1<translation>[\\2]</translation>"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
