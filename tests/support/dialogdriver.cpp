@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,6 +40,10 @@ void DialogDriver::typeFileName(const QString& path)
             return;
         }
         name->setText(path);
+        // What the file list still holds selected from an earlier choice would win over the
+        // typed name; the typed one is chosen whole, as Return takes it.
+        if (auto* chooser = qobject_cast<QFileDialog*>(dialog))
+            chooser->selectFile(path);
         // Accepted as Return would, but past the completion list, which may take the key.
         auto* files = static_cast<QDialog*>(dialog);
         files->accept();
