@@ -9,26 +9,31 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+
 KeyActions::KeyActions(QWidget* bar, const std::vector<KeyLine>& lines)
     : QObject(bar)
 {
     bar->installEventFilter(this);
     for (const KeyLine& line : lines) {
-        for (int place = 1; place <= int(line.controls.size()); ++place) {
-            QWidget* control = line.controls[size_t(place - 1)];
-            auto* action = new QAction(control);
-            action->setObjectName(QString::fromLatin1(line.name));
-            action->setShortcuts(line.keys);
-            action->setShortcutContext(Qt::WidgetShortcut);
-            action->setAutoRepeat(line.held == KeyLine::Held::Repeats);
-            connect(action, &QAction::triggered, control, [run = line.run, place] {
-                // An open menu has the keyboard, though the focus stays on the control under it.
-                if (!QApplication::activePopupWidget())
-                    runGuarded([&] { run(place); });
-            });
+        // One action serves every control of its line: a shortcut of the widget's context acts
+        // where any widget it was added to has the focus.
+        auto* action = new QAction(bar);
+        action->setObjectName(QString::fromLatin1(line.name));
+        action->setShortcuts(line.keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setAutoRepeat(line.held == KeyLine::Held::Repeats);
+        connect(action, &QAction::triggered, bar, [run = line.run, controls = line.controls] {
+            // An open menu has the keyboard, though the focus stays on the control under it.
+            if (QApplication::activePopupWidget())
+                return;
+            const auto focused = std::find(controls.begin(), controls.end(), QApplication::focusWidget());
+            if (focused != controls.end())
+                runGuarded([&] { run(int(focused - controls.begin()) + 1); });
+        });
+        for (QWidget* control : line.controls)
             control->addAction(action);
-            actions_.push_back(action);
-        }
+        actions_.push_back(action);
     }
 }
 

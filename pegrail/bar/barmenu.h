@@ -54,8 +54,8 @@ struct KeyLine {
     std::function<void(int control)> run;
 };
 
-// Each line as a QAction of each of its controls, named as the line, its keys the shortcuts
-// while that control has the focus; each runs guarded, its error shown in the error box. While a
+// Each line as one QAction of all its controls, named as the line, its keys the shortcuts
+// while one of them has the focus, acting for that one; each runs guarded, its error shown in the error box. While a
 // menu is open or a modal window blocks the bar, none runs: the focus may stay on the bar's
 // control then, and the keys are the menu's, or go on to the window the user is in.
 class KeyActions : public QObject {
