@@ -35,7 +35,13 @@ packages=(
 release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
 case "$release" in
   bookworm) ;;
-  *) packages+=(qt6-svg-plugins) ;;
+  *)
+    packages+=(qt6-svg-plugins)
+    # The native Wayland bar: the layer shell for Qt 6 (Debian 12 has it only for Qt 5), Qt's
+    # Wayland platform, what the activation tokens are made with, and the layer-shell
+    # compositors that the desktop suite runs it under
+    packages+=(liblayershellqtinterface-dev qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols
+      sway labwc foot) ;;
 esac
 list=0
 while [[ $# -gt 0 ]]; do

@@ -11,6 +11,8 @@
 #   PEGRAIL_DEBIAN13_CACHE: where the system is kept (~/.cache/pegrail/debian13)
 #   PEGRAIL_DEBIAN13_WMS: the desktop suite's window managers (openbox mutter mutter-wayland kwin-wayland)
 #   PEGRAIL_DESKTOP_JOBS: how many of them run side by side (2)
+#   PEGRAIL_DEBIAN13_TREE: the folder inside the system that holds the tree's copy (/src), so
+#   that two trees can be tested in the one system side by side
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 release=trixie
@@ -19,11 +21,13 @@ fail() { echo "FAIL [debian13]: $*" >&2; exit 1; }
 step() { echo "[debian13] $*"; }
 
 if [[ $(id -u) -ne 0 ]]; then
-  exec sudo --preserve-env=PEGRAIL_DEBIAN13_CACHE,PEGRAIL_DEBIAN13_WMS,PEGRAIL_DESKTOP_JOBS,PEGRAIL_DESKTOP_ROUNDS,PEGRAIL_SLEEP_ROUNDS,PEGRAIL_COVER_ROUNDS,XDG_CACHE_HOME,HOME "$0" "$@"
+  exec sudo --preserve-env=PEGRAIL_DEBIAN13_CACHE,PEGRAIL_DEBIAN13_TREE,PEGRAIL_DEBIAN13_WMS,PEGRAIL_DESKTOP_JOBS,PEGRAIL_DESKTOP_ROUNDS,PEGRAIL_SLEEP_ROUNDS,PEGRAIL_COVER_ROUNDS,XDG_CACHE_HOME,HOME "$0" "$@"
 fi
 cache=${PEGRAIL_DEBIAN13_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pegrail/debian13}
 wms=${PEGRAIL_DEBIAN13_WMS:-openbox mutter mutter-wayland kwin-wayland}
 system=$cache/system
+tree=${PEGRAIL_DEBIAN13_TREE:-/src}
+[[ "$tree" =~ ^/[A-Za-z0-9._-]+$ ]] || fail "PEGRAIL_DEBIAN13_TREE must be one folder under the root, such as /src"
 for tool in debootstrap unshare chroot mount; do
   command -v "$tool" >/dev/null || fail "'$tool' is missing: the Debian 13 system cannot be made (scripts/install-deps.sh installs debootstrap)"
 done
@@ -45,20 +49,20 @@ fi
 
 # A copy of the tree as it stands (what git tracks and what it would add), without builds.
 if [[ $# -eq 0 ]]; then
-  rm -rf "$system/src"
+  rm -rf "$system$tree"
 else
-  find "$system/src" -mindepth 1 -maxdepth 1 -not -name 'build*' -exec rm -rf {} + 2>/dev/null || true
+  find "$system$tree" -mindepth 1 -maxdepth 1 -not -name 'build*' -exec rm -rf {} + 2>/dev/null || true
 fi
-mkdir -p "$system/src"
+mkdir -p "$system$tree"
 (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-  | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$system/src" -xf -
+  | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -C "$system$tree" -xf -
 cp /etc/resolv.conf "$system/etc/resolv.conf" 2>/dev/null || true
 
 # Run inside the system: the packages (with the machine's network), then the stage or the
 # command given.
 packages='
 set -euo pipefail
-cd /src
+cd "$TREE"
 export DEBIAN_FRONTEND=noninteractive
 start=$SECONDS
 scripts/install-deps.sh >/var/log/pegrail-install-deps.log 2>&1 \
@@ -68,7 +72,7 @@ dbus-uuidgen --ensure
 '
 tests='
 set -euo pipefail
-cd /src
+cd "$TREE"
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/pegrail-ccache CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=true
 wms=$1
 shift
@@ -93,8 +97,8 @@ echo "[debian13] desktop suites passed in $((SECONDS - start)) s"
 # meet the machine's X server of the same number.
 unshare --mount --propagation private --fork -- bash -c '
 set -euo pipefail
-system=$1 packages=$2 tests=$3
-shift 3
+system=$1 packages=$2 tests=$3 tree=$4
+shift 4
 mount --bind "$system" "$system"
 mount -t proc proc "$system/proc"
 mount -t sysfs sysfs "$system/sys"
@@ -102,11 +106,11 @@ mount --rbind /dev "$system/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$system/dev/shm"
 mount -t tmpfs -o mode=1777 tmpfs "$system/tmp"
 in_system=(chroot "$system" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-  HOME=/root LANG=C.UTF-8 TERM=dumb CI=${CI:-} PEGRAIL_DESKTOP_ROUNDS=${PEGRAIL_DESKTOP_ROUNDS:-}
+  HOME=/root LANG=C.UTF-8 TERM=dumb TREE=$tree CI=${CI:-} PEGRAIL_DESKTOP_ROUNDS=${PEGRAIL_DESKTOP_ROUNDS:-}
   PEGRAIL_SLEEP_ROUNDS=${PEGRAIL_SLEEP_ROUNDS:-} PEGRAIL_COVER_ROUNDS=${PEGRAIL_COVER_ROUNDS:-}
   PEGRAIL_DESKTOP_JOBS=${PEGRAIL_DESKTOP_JOBS:-})
 "${in_system[@]}" bash -c "$packages" packages "${2:-}"
 exec unshare --net -- bash -c "ip link set lo up 2>/dev/null || true; exec \"\$@\"" tests \
   "${in_system[@]}" bash -c "$tests" tests "$@"
-' stage "$system" "$packages" "$tests" "$wms" "$@"
+' stage "$system" "$packages" "$tests" "$tree" "$wms" "$@"
 [[ $# -gt 0 ]] || step "passed"
