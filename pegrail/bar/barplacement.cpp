@@ -216,12 +216,5 @@ void BarPlacement::finishDrag()
 
 void BarPlacement::setStayOnTop(bool onTop)
 {
-    const Qt::WindowFlags flags = bar_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (!bar_->windowHandle()) {
-        bar_->setWindowFlags(flags);
-        return;
-    }
-    // Changed on the live window, the flag takes effect at once without unmapping the bar.
-    bar_->overrideWindowFlags(flags);
-    bar_->windowHandle()->setFlags(flags);
+    hider_->setStaysOnTop(onTop);
 }
