@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <wayland-client.h>
 
 namespace {
 
@@ -21,6 +24,27 @@ namespace {
 constexpr int KeyboardWait = 300;
 constexpr int ExclusiveKeyboardLimit = 2000;
 
+// Returns once the compositor has handled every request made so far.
+void waitForCompositor()
+{
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    wl_display* display = wayland ? wayland->display() : nullptr;
+    if (!display)
+        return;
+    // On a queue of its own, so that nothing of Qt's is dispatched meanwhile.
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+    wl_callback* done = wl_display_sync(wrapper);
+    bool answered = false;
+    static const wl_callback_listener listener{[](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    wl_callback_add_listener(done, &listener, &answered);
+    while (!answered && wl_display_dispatch_queue(display, queue) >= 0) { }
+    wl_callback_destroy(done);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+}
+
 } // namespace
 
 LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshape)
@@ -28,6 +52,7 @@ LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshap
     , window_(window)
     , reshape_(std::move(reshape))
     , place_(window->pos())
+    , pressRelativePointer_(!qEnvironmentVariableIsEmpty("SWAYSOCK"))
 {
     keyboardWait_.setSingleShot(true);
     connect(&keyboardWait_, &QTimer::timeout, this, [this] {
@@ -42,6 +67,13 @@ LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshap
         keyboardWait_.start(ExclusiveKeyboardLimit);
     });
     window_->installEventFilter(this);
+    watchNativeWindow();
+}
+
+void LayerPlacement::watchNativeWindow()
+{
+    if (QWindow* native = window_->windowHandle())
+        native->installEventFilter(this);
 }
 
 QScreen* LayerPlacement::output() const
@@ -77,15 +109,16 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         if (reshape_)
             reshape_(atEdge);
     }
-    // Qt's idea of the place: where popups open, and the global position of the pointer's events.
-    window_->move(topLeft);
-    if (window_->isVisible()) {
-        if (focus == Focus::Take && !atEdge)
-            remapForKeyboard();
-        else if (output() != before)
-            remap();
-        else
-            commit();
+    if (!window_->isVisible()) {
+        window_->move(topLeft);
+    } else if (focus == Focus::Take && !atEdge) {
+        window_->move(topLeft);
+        remapForKeyboard();
+    } else if (output() != before) {
+        window_->move(topLeft);
+        remap();
+    } else {
+        moveLiveSurface();
     }
     if (passage && !atEdge)
         Q_EMIT shownInCare();
@@ -140,6 +173,25 @@ void LayerPlacement::commit()
     window_->update();
 }
 
+void LayerPlacement::moveLiveSurface()
+{
+    // Qt reckons the global position of the pointer's events from where it believes the window
+    // stands, and the compositor gives their position on the surface as it shows it: the two
+    // must agree, or a drag that follows the pointer runs away from it. So the new margins are
+    // committed at once, the compositor is waited for until it has them, and only then does Qt
+    // learn the new place.
+    configure();
+    window_->repaint();
+    waitForCompositor();
+    // sway, while a button is held, gives the pointer's position on the surface from where the
+    // surface stood at the press: there Qt learns the new place once the buttons are released.
+    if (pressRelativePointer_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        placeAfterRelease_ = true;
+        return;
+    }
+    window_->move(place_);
+}
+
 void LayerPlacement::remap()
 {
     // A fresh surface, given its state as it shows (the Show event).
@@ -150,9 +202,8 @@ void LayerPlacement::remap()
 void LayerPlacement::remapForKeyboard()
 {
     wantsKeyboard_ = true;
+    activationPending_ = true;
     remap();
-    if (QWindow* native = window_->windowHandle())
-        native->installEventFilter(this);
 }
 
 void LayerPlacement::takeKeyboard()
@@ -180,15 +231,24 @@ void LayerPlacement::keyboardTaken()
 bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != window_) {
-        // The fresh surface of a window asked for is on the screen: now it can be activated.
         auto* native = qobject_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && native && native->isExposed()) {
-            native->removeEventFilter(this);
+        // The fresh surface of a window asked for is on the screen: now it can be activated.
+        if (event->type() == QEvent::Expose && native && native->isExposed() && activationPending_) {
+            activationPending_ = false;
             takeKeyboard();
+        }
+        // Before the controls hear of the release, whose position was reckoned from the old place.
+        if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
+            && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            placeAfterRelease_ = false;
+            window_->move(place_);
         }
         return false;
     }
     switch (event->type()) {
+    case QEvent::WinIdChange:
+        watchNativeWindow();
+        break;
     case QEvent::Show:
         // Before the surface is made: it is made a layer surface, on its output, at its place.
         configure();

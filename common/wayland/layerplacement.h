@@ -51,9 +51,12 @@ private:
     void configure();
     // configure() on the live surface.
     void commit();
+    // Moves the shown surface on its output.
+    void moveLiveSurface();
     void remap();
     // Maps a fresh surface, then activates it.
     void remapForKeyboard();
+    void watchNativeWindow();
     void takeKeyboard();
     void keyboardTaken();
 
@@ -67,7 +70,12 @@ private:
     bool enteredSinceBack_ = false;
     bool mayBeCovered_ = false;
     bool wantsKeyboard_ = false;
+    // A fresh surface for the keyboard is activated once it shows.
+    bool activationPending_ = false;
     bool exclusiveKeyboard_ = false;
+    const bool pressRelativePointer_;
+    // Qt learns the place the window was moved to once the buttons are released.
+    bool placeAfterRelease_ = false;
     // Waits for the compositor to give the keyboard before the window asks for it outright.
     QTimer keyboardWait_;
 };

@@ -176,7 +176,7 @@ void BarPlacement::nudge(QPoint delta)
     if (hider_->isHidden() || dragging_)
         return;
     hider_->moveTo(hider_->place() + delta);
-    preferences_.savePlace(bar_->pos());
+    preferences_.savePlace(hider_->place());
 }
 
 void BarPlacement::startDrag(QPoint globalPosition)
@@ -211,7 +211,7 @@ void BarPlacement::finishDrag()
     compositorDragSettled_.stop();
     dragging_ = false;
     compositorDrag_ = false;
-    preferences_.savePlace(bar_->pos());
+    preferences_.savePlace(hider_->place());
 }
 
 void BarPlacement::setStayOnTop(bool onTop)
