@@ -10,12 +10,15 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <wayland-client.h>
+
+Q_LOGGING_CATEGORY(layerPlacement, "pegrail.layerplacement", QtWarningMsg)
 
 namespace {
 
@@ -161,6 +164,8 @@ void LayerPlacement::configure()
                                         : exclusiveKeyboard_ ? Keyboard::KeyboardInteractivityExclusive
                                                              : Keyboard::KeyboardInteractivityOnDemand);
     const bool onTop = staysOnTop_ || atEdge_ || !mayBeCovered_;
+    qCDebug(layerPlacement) << "place" << place_ << "at edge" << atEdge_ << "on top" << onTop << "keyboard"
+                            << layer->keyboardInteractivity() << "on" << (screen ? screen->name() : QString());
     layer->setLayer(onTop ? LayerShellQt::Window::LayerTop : LayerShellQt::Window::LayerBottom);
     const QRect area = screen ? screen->geometry() : QRect();
     layer->setMargins(QMargins(place_.x() - area.x(), place_.y() - area.y(), 0, 0));
@@ -206,6 +211,15 @@ void LayerPlacement::remapForKeyboard()
     remap();
 }
 
+void LayerPlacement::pointerLeft()
+{
+    qCDebug(layerPlacement) << "pointer left; at edge" << atEdge_ << "entered since back" << enteredSinceBack_;
+    if (atEdge_ || !enteredSinceBack_ || staysOnTop_ || mayBeCovered_ || QApplication::activePopupWidget())
+        return;
+    mayBeCovered_ = true;
+    commit();
+}
+
 void LayerPlacement::takeKeyboard()
 {
     if (!wantsKeyboard_ || window_->isActiveWindow()) {
@@ -237,6 +251,13 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
             activationPending_ = false;
             takeKeyboard();
         }
+        // The pointer over the surface, as the compositor tells it: on the window and its
+        // controls alike.
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
+            enteredSinceBack_ = true;
+        // The user turns to other windows: they may cover a window that does not stay on top.
+        if (event->type() == QEvent::Leave)
+            pointerLeft();
         // Before the controls hear of the release, whose position was reckoned from the old place.
         if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
             && QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -250,23 +271,15 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         watchNativeWindow();
         break;
     case QEvent::Show:
-        // Before the surface is made: it is made a layer surface, on its output, at its place.
+        // Before the surface is made: it is made a layer surface, on its output, at its place,
+        // which is where the window was put before it was shown (the programs centre their
+        // windows so) or where this placement moved it.
+        place_ = window_->pos();
         configure();
         break;
     case QEvent::WindowActivate:
         if (wantsKeyboard_ || exclusiveKeyboard_)
             keyboardTaken();
-        break;
-    case QEvent::Enter:
-        if (!atEdge_)
-            enteredSinceBack_ = true;
-        break;
-    case QEvent::Leave:
-        // The user turns to other windows: they may cover a window that does not stay on top.
-        if (!atEdge_ && enteredSinceBack_ && !staysOnTop_ && !mayBeCovered_ && !QApplication::activePopupWidget()) {
-            mayBeCovered_ = true;
-            commit();
-        }
         break;
     default:
         break;

@@ -57,6 +57,7 @@ private:
     // Maps a fresh surface, then activates it.
     void remapForKeyboard();
     void watchNativeWindow();
+    void pointerLeft();
     void takeKeyboard();
     void keyboardTaken();
 
