@@ -2,6 +2,7 @@
 #include "common/wayland/layerplacement.h"
 
 #include "common/screenplace.h"
+#include "common/wayland/edgesliver.h"
 #include "common/wayland/xdgactivation.h"
 
 #include <LayerShellQt/Window>
@@ -50,6 +51,8 @@ void waitForCompositor()
 
 } // namespace
 
+LayerPlacement::~LayerPlacement() = default;
+
 LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshape)
     : WindowPlacement(window)
     , window_(window)
@@ -97,6 +100,7 @@ int LayerPlacement::edgeLeft(int hiddenLeft) const
 void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
 {
     const bool passage = atEdge != atEdge_;
+    const bool shown = window_->isVisible() || sliverStands();
     QScreen* before = output();
     if (passage && atEdge) {
         edgeOutput_ = before;
@@ -112,19 +116,58 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         if (reshape_)
             reshape_(atEdge);
     }
-    if (!window_->isVisible()) {
+    if (!shown) {
         window_->move(topLeft);
-    } else if (focus == Focus::Take && !atEdge) {
+    } else if (reachesBeyondOutput()) {
+        standAsSliver();
+    } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before) {
+        sliverFor_ = false;
+        if (sliver_)
+            sliver_->hide();
         window_->move(topLeft);
-        remapForKeyboard();
-    } else if (output() != before) {
-        window_->move(topLeft);
+        if (focus == Focus::Take && !atEdge) {
+            wantsKeyboard_ = true;
+            activationPending_ = true;
+        }
         remap();
     } else {
         moveLiveSurface();
     }
     if (passage && !atEdge)
         Q_EMIT shownInCare();
+}
+
+bool LayerPlacement::reachesBeyondOutput() const
+{
+    const QScreen* screen = output();
+    if (!atEdge_ || !screen || place_.x() >= screen->geometry().left())
+        return false;
+    const QPoint beyond(screen->geometry().left() - 1, place_.y() + window_->height() / 2);
+    const QScreen* neighbour = QGuiApplication::screenAt(beyond);
+    return neighbour && neighbour != screen;
+}
+
+void LayerPlacement::standAsSliver()
+{
+    window_->move(place_);
+    const QRect area = output()->geometry();
+    const int hiddenPart = area.left() - place_.x();
+    const QPixmap whole = window_->grab();
+    const qreal ratio = whole.devicePixelRatio();
+    QPixmap part = whole.copy(QRectF(hiddenPart * ratio, 0, (window_->width() - hiddenPart) * ratio, whole.height()).toRect());
+    part.setDevicePixelRatio(ratio);
+    window_->hide();
+    if (!sliver_) {
+        sliver_ = std::make_unique<EdgeSliver>();
+        connect(sliver_.get(), &EdgeSliver::touched, this, &WindowPlacement::sliverTouched);
+    }
+    sliverFor_ = true;
+    sliver_->standFor(part, QPoint(area.left(), place_.y()), output());
+}
+
+bool LayerPlacement::sliverStands() const
+{
+    return sliverFor_;
 }
 
 void LayerPlacement::setStaysOnTop(bool onTop)
@@ -138,7 +181,9 @@ void LayerPlacement::bringForward()
 {
     mayBeCovered_ = false;
     enteredSinceBack_ = false;
-    remapForKeyboard();
+    wantsKeyboard_ = true;
+    activationPending_ = true;
+    remap();
 }
 
 void LayerPlacement::configure()
@@ -202,13 +247,6 @@ void LayerPlacement::remap()
     // A fresh surface, given its state as it shows (the Show event).
     window_->hide();
     window_->show();
-}
-
-void LayerPlacement::remapForKeyboard()
-{
-    wantsKeyboard_ = true;
-    activationPending_ = true;
-    remap();
 }
 
 void LayerPlacement::pointerLeft()
