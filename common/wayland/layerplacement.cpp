@@ -120,7 +120,11 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         window_->move(topLeft);
     } else if (reachesBeyondOutput()) {
         standAsSliver();
-    } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before) {
+    } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
+               || (passage && atEdge && window_->isActiveWindow())) {
+        // A fresh surface: on another output, for the keyboard, or without it. A compositor
+        // gives the keyboard back to the window the user had before only when the surface that
+        // holds it goes (kwin keeps it with a surface that merely no longer asks for it).
         sliverFor_ = false;
         if (sliver_)
             sliver_->hide();
@@ -132,6 +136,11 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         remap();
     } else {
         moveLiveSurface();
+    }
+    if (passage && !atEdge && touchClock_.isValid()) {
+        // For the benchmarks: from the touch heard to the compositor holding the place.
+        qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
+        touchClock_.invalidate();
     }
     if (passage && !atEdge)
         Q_EMIT shownInCare();
@@ -159,7 +168,10 @@ void LayerPlacement::standAsSliver()
     window_->hide();
     if (!sliver_) {
         sliver_ = std::make_unique<EdgeSliver>();
-        connect(sliver_.get(), &EdgeSliver::touched, this, &WindowPlacement::sliverTouched);
+        connect(sliver_.get(), &EdgeSliver::touched, this, [this](QPoint globalPosition) {
+            touchClock_.start();
+            Q_EMIT sliverTouched(globalPosition);
+        });
     }
     sliverFor_ = true;
     sliver_->standFor(part, QPoint(area.left(), place_.y()), output());
@@ -293,6 +305,8 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         // controls alike.
         if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
             enteredSinceBack_ = true;
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
+            touchClock_.start();
         // The user turns to other windows: they may cover a window that does not stay on top.
         if (event->type() == QEvent::Leave)
             pointerLeft();

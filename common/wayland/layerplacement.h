@@ -3,6 +3,7 @@
 
 #include "common/windowplacement.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 
@@ -87,6 +88,8 @@ private:
     const bool pressRelativePointer_;
     // Qt learns the place the window was moved to once the buttons are released.
     bool placeAfterRelease_ = false;
+    // Since the pointer touched the window at the edge.
+    QElapsedTimer touchClock_;
     // Waits for the compositor to give the keyboard before the window asks for it outright.
     QTimer keyboardWait_;
 };
