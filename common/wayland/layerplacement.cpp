@@ -217,9 +217,9 @@ void LayerPlacement::configure()
     layer->setAnchors(LayerShellQt::Window::Anchors(LayerShellQt::Window::AnchorTop)
                       | LayerShellQt::Window::AnchorLeft);
     using Keyboard = LayerShellQt::Window::KeyboardInteractivity;
-    layer->setKeyboardInteractivity(atEdge_             ? Keyboard::KeyboardInteractivityNone
-                                        : exclusiveKeyboard_ ? Keyboard::KeyboardInteractivityExclusive
-                                                             : Keyboard::KeyboardInteractivityOnDemand);
+    layer->setKeyboardInteractivity(atEdge_ || mappingWithoutKeyboard_ ? Keyboard::KeyboardInteractivityNone
+                                    : exclusiveKeyboard_             ? Keyboard::KeyboardInteractivityExclusive
+                                                                     : Keyboard::KeyboardInteractivityOnDemand);
     const bool onTop = staysOnTop_ || atEdge_ || !mayBeCovered_;
     qCDebug(layerPlacement) << "place" << place_ << "at edge" << atEdge_ << "on top" << onTop << "keyboard"
                             << layer->keyboardInteractivity() << "on" << (screen ? screen->name() : QString());
@@ -256,7 +256,10 @@ void LayerPlacement::moveLiveSurface()
 
 void LayerPlacement::remap()
 {
-    // A fresh surface, given its state as it shows (the Show event).
+    // A fresh surface, given its state as it shows (the Show event). sway gives the keyboard to
+    // a surface that asks for it as it maps: one not asked for maps without, and asks once it
+    // shows, so that a click may still give it the keyboard.
+    mappingWithoutKeyboard_ = !wantsKeyboard_;
     window_->hide();
     window_->show();
 }
@@ -300,6 +303,10 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Expose && native && native->isExposed() && activationPending_) {
             activationPending_ = false;
             takeKeyboard();
+        }
+        if (event->type() == QEvent::Expose && native && native->isExposed() && mappingWithoutKeyboard_) {
+            mappingWithoutKeyboard_ = false;
+            commit();
         }
         // The pointer over the surface, as the compositor tells it: on the window and its
         // controls alike.

@@ -79,6 +79,8 @@ private:
     bool enteredSinceBack_ = false;
     bool mayBeCovered_ = false;
     bool wantsKeyboard_ = false;
+    // A fresh surface maps without the keyboard, and asks for it once it shows.
+    bool mappingWithoutKeyboard_ = false;
     // A fresh surface for the keyboard is activated once it shows.
     bool activationPending_ = false;
     bool exclusiveKeyboard_ = false;
