@@ -2,8 +2,8 @@
 #include "common/commandline.h"
 
 #include "common/application.h"
-#include "common/pathparts.h"
 #include "common/nativewayland.h"
+#include "common/pathparts.h"
 #include "common/qtoptions.h"
 #include "common/translations.h"
 #include "common/visibletext.h"

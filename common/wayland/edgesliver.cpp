@@ -3,8 +3,8 @@
 
 #include <LayerShellQt/Window>
 
-#include <QGuiApplication>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>

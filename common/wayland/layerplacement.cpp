@@ -41,7 +41,8 @@ void waitForCompositor()
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
     wl_callback* done = wl_display_sync(wrapper);
     bool answered = false;
-    static const wl_callback_listener listener{[](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    static const wl_callback_listener listener{
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
     wl_callback_add_listener(done, &listener, &answered);
     while (!answered && wl_display_dispatch_queue(display, queue) >= 0) { }
     wl_callback_destroy(done);
@@ -163,7 +164,8 @@ void LayerPlacement::standAsSliver()
     const int hiddenPart = area.left() - place_.x();
     const QPixmap whole = window_->grab();
     const qreal ratio = whole.devicePixelRatio();
-    QPixmap part = whole.copy(QRectF(hiddenPart * ratio, 0, (window_->width() - hiddenPart) * ratio, whole.height()).toRect());
+    QPixmap part
+        = whole.copy(QRectF(hiddenPart * ratio, 0, (window_->width() - hiddenPart) * ratio, whole.height()).toRect());
     part.setDevicePixelRatio(ratio);
     window_->hide();
     if (!sliver_) {
@@ -218,8 +220,8 @@ void LayerPlacement::configure()
                       | LayerShellQt::Window::AnchorLeft);
     using Keyboard = LayerShellQt::Window::KeyboardInteractivity;
     layer->setKeyboardInteractivity(atEdge_ || mappingWithoutKeyboard_ ? Keyboard::KeyboardInteractivityNone
-                                    : exclusiveKeyboard_             ? Keyboard::KeyboardInteractivityExclusive
-                                                                     : Keyboard::KeyboardInteractivityOnDemand);
+                                        : exclusiveKeyboard_           ? Keyboard::KeyboardInteractivityExclusive
+                                                                       : Keyboard::KeyboardInteractivityOnDemand);
     const bool onTop = staysOnTop_ || atEdge_ || !mayBeCovered_;
     qCDebug(layerPlacement) << "place" << place_ << "at edge" << atEdge_ << "on top" << onTop << "keyboard"
                             << layer->keyboardInteractivity() << "on" << (screen ? screen->name() : QString());
