@@ -90,6 +90,8 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
 {
     const bool passage = atEdge != atEdge_;
     const bool shown = window_->isVisible() || sliverStands();
+    // The keyboard it asked for it may have, or be about to get.
+    const bool mayHoldKeyboard = keyboardAsked_ || window_->isActiveWindow();
     QScreen* before = output();
     if (passage && atEdge) {
         edgeOutput_ = before;
@@ -111,7 +113,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
     } else if (reachesBeyondOutput()) {
         standAsSliver();
     } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
-               || (passage && atEdge && window_->isActiveWindow())) {
+               || (passage && atEdge && mayHoldKeyboard)) {
         // A fresh surface: on another output, for the keyboard, or without it. A compositor
         // gives the keyboard back to the window the user had before only when the surface that
         // holds it goes (kwin keeps it with a surface that merely no longer asks for it).
