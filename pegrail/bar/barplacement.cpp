@@ -203,6 +203,10 @@ void BarPlacement::endDrag(QPoint globalPosition)
     // learns here.
     if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
         hider_->moveTo(globalPosition - pressOffset_);
+    // The bar drags itself: the release is the last word on where the pointer went (labwc tells
+    // the bar of no motion in a drag's last moments).
+    if (dragging_ && !compositorDrag_)
+        hider_->moveTo(globalPosition - pressOffset_);
     finishDrag();
 }
 
