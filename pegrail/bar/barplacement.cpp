@@ -8,6 +8,7 @@
 #include "common/application.h"
 #include "common/edgehider.h"
 #include "common/messages.h"
+#include "common/nativewayland.h"
 #include "common/screenplace.h"
 #include "settings/settingsmodel.h"
 
@@ -203,9 +204,9 @@ void BarPlacement::endDrag(QPoint globalPosition)
     // learns here.
     if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
         hider_->moveTo(globalPosition - pressOffset_);
-    // The bar drags itself: the release is the last word on where the pointer went (labwc tells
-    // the bar of no motion in a drag's last moments).
-    if (dragging_ && !compositorDrag_)
+    // A layer surface drags itself by margins: the release is the last word on where the pointer
+    // went (labwc tells the bar of no motion in a drag's last moments).
+    if (dragging_ && !compositorDrag_ && NativeWayland::active())
         hider_->moveTo(globalPosition - pressOffset_);
     finishDrag();
 }
