@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/wayland/layerplacement.h"
 
+#include "common/nativewayland.h"
 #include "common/screenplace.h"
 #include "common/wayland/edgesliver.h"
 #include "common/wayland/xdgactivation.h"
@@ -324,8 +325,9 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         // controls alike.
         if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_) {
             enteredSinceBack_ = true;
-            // sway gives the keyboard only at a press on a surface that asks for it already.
-            if (sway_ && !keyboardAsked_) {
+            // sway and labwc give the keyboard only at a press on a surface that asks for it
+            // already; kwin would take asking for a request to have it now.
+            if (!NativeWayland::compositorGivesKeyboardWhenAsked() && !keyboardAsked_) {
                 keyboardAsked_ = true;
                 commit();
             }

@@ -21,11 +21,10 @@ class QWidget;
 //
 // Moving within an output changes the margins of the live surface; moving to another output, or
 // coming back for the keyboard, maps a fresh surface. The window takes no keyboard at the edge
-// and by a touch: it asks for it only once clicked. Asked for (recall), it is mapped afresh and
-// activated (sway gives the keyboard to a surface as it maps, kwin at an activation with a
-// token), and where neither gave it, it holds the keyboard exclusively until it has it. Where
-// another output lies left of its own, a layer surface at the edge would show on that output:
-// there an EdgeSliver stands for it.
+// and by a touch: it asks for it only once the pointer is over it (kwin: once clicked). Asked for (recall), it is
+// mapped afresh and activated (sway gives the keyboard to a surface as it maps, kwin at an activation with a token),
+// and where neither gave it, it holds the keyboard exclusively until it has it. Where another output lies left of its
+// own, a layer surface at the edge would show on that output: there an EdgeSliver stands for it.
 //
 // Stacking by layer: the top layer is above every window. A window that does not stay on top
 // comes (and starts) in the top layer too and passes to the bottom layer once the pointer has
@@ -82,9 +81,10 @@ private:
     bool enteredSinceBack_ = false;
     bool mayBeCovered_ = false;
     bool wantsKeyboard_ = false;
-    // The window asks for the keyboard only once the user clicked it (under sway: went over it)
+    // The window asks for the keyboard only once the user went over it (under kwin: clicked it)
     // or asked for it since it came: kwin gives the keyboard to a surface as soon as it asks,
-    // sway to one that asks as it maps, and neither may take it by a touch.
+    // sway and labwc at a press on a surface that asked before, or as it maps, and none may take
+    // it by a touch.
     bool keyboardAsked_ = false;
     // A fresh surface for the keyboard is activated once it shows.
     bool activationPending_ = false;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A build with the layer shell for Qt: the compositor is asked whether it offers the shell
-// before Qt starts, and the activation tokens come from xdg_activation_v1.
+// A build with the layer shell for Qt: the compositor is asked what it offers before Qt starts,
+// and the activation tokens come from xdg_activation_v1.
 #include "common/nativewayland.h"
 
 #include "common/wayland/layerplacement.h"
@@ -12,36 +12,46 @@
 #include <wayland-client.h>
 
 #include <cstring>
-#include <optional>
 #include <utility>
 
 namespace {
 
-bool askCompositor()
+// What the compositor at WAYLAND_DISPLAY offers, as its globals say.
+struct Offers {
+    bool layerShell = false;
+    // KDE's kwin (its own protocols are among the globals).
+    bool kwin = false;
+};
+
+Offers askCompositor()
 {
+    Offers offers;
     // A socket handed over by the compositor (WAYLAND_SOCKET) serves one connection, Qt's.
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
+        return offers;
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
-        return false;
-    bool offered = false;
-    static const wl_registry_listener listener{[](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-                                                   if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-                                                       *static_cast<bool*>(data) = true;
-                                               },
-                                               [](void*, wl_registry*, uint32_t) {}};
+        return offers;
+    static const wl_registry_listener listener{
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            auto* offered = static_cast<Offers*>(data);
+            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
+                offered->layerShell = true;
+            if (std::strncmp(interface, "org_kde_kwin_", std::strlen("org_kde_kwin_")) == 0)
+                offered->kwin = true;
+        },
+        [](void*, wl_registry*, uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &offered);
+    wl_registry_add_listener(registry, &listener, &offers);
     wl_display_roundtrip(display);
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    return offered;
+    return offers;
 }
 
-std::optional<bool>& offeredAnswer()
+const Offers& offers()
 {
-    static std::optional<bool> answer;
+    static const Offers answer = askCompositor();
     return answer;
 }
 
@@ -51,10 +61,12 @@ namespace NativeWayland {
 
 bool layerShellOffered()
 {
-    std::optional<bool>& answer = offeredAnswer();
-    if (!answer)
-        answer = askCompositor();
-    return *answer;
+    return offers().layerShell;
+}
+
+bool compositorGivesKeyboardWhenAsked()
+{
+    return offers().kwin;
 }
 
 bool active()
