@@ -21,10 +21,11 @@ class QWidget;
 //
 // Moving within an output changes the margins of the live surface; moving to another output, or
 // coming back for the keyboard, maps a fresh surface. The window takes no keyboard at the edge
-// and by a touch: it asks for it only once the pointer is over it (kwin: once clicked). Asked for (recall), it is
-// mapped afresh and activated (sway gives the keyboard to a surface as it maps, kwin at an activation with a token),
-// and where neither gave it, it holds the keyboard exclusively until it has it. Where another output lies left of its
-// own, a layer surface at the edge would show on that output: there an EdgeSliver stands for it.
+// and by a touch: it asks for it only once the pointer is over it (kwin: once clicked). Asked
+// for (recall), it is mapped afresh and activated (sway gives the keyboard to a surface as it
+// maps, kwin at an activation with a token), and where neither gave it, it holds the keyboard
+// exclusively until it has it. Where another output lies left of its own, a layer surface at the
+// edge would show on that output: there an EdgeSliver stands for it.
 //
 // Stacking by layer: the top layer is above every window. A window that does not stay on top
 // comes (and starts) in the top layer too and passes to the bottom layer once the pointer has
