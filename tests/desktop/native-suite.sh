@@ -175,7 +175,7 @@ for dialog in About:6 Help:7; do
   keys Escape
   pointer mousemove 700 $((top + 200))
   wait_for 10 "the $title dialog to close on Escape (the screen shows $(content_box))" bar_alone
-  step "the menu by the keyboard ran $title: the dialog showed with the keyboard on its $(tail -1 "$work/focus.txt" | cut -d: -f2-), and Escape closed it"
+  step "the menu by the keyboard ran $title: the dialog showed with the keyboard on its button \"$(tail -1 "$work/focus.txt" | sed 's/^push button: //')\", and Escape closed it"
 done
 
 # --- A drop from a native drag source on button 7 ----------------------------------------------
@@ -328,7 +328,8 @@ no_x_window sleep || fail "sleep is an X window on $wm's XWayland: the native mo
 home=$(content_box b)
 IFS='x+' read -r home_w home_h home_x home_y <<<"$home"
 sleep_is() { look && [[ "$(content_box)" == "$1" ]]; }
-hidden="3x$home_h+0+$home_y"
+# Hidden at -426, it is 430 wide (its hide strip reaches 6 pixels further): 4 columns of it stay.
+hidden="4x$home_h+0+$home_y"
 for ((round = 1; round <= sleep_rounds; round++)); do
   click_at $((home_x + home_w - 8)) $((home_y + 100)) 1
   wait_for 10 "sleep hidden, its sliver $hidden, in round $round (the screen shows $(content_box))" sleep_is "$hidden"
@@ -337,7 +338,7 @@ for ((round = 1; round <= sleep_rounds; round++)); do
   wait_for 10 "sleep back at $home in round $round (the screen shows $(content_box))" sleep_is "$home"
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done
-step "$sleep_rounds rounds of sleep hiding at -426 (a 3-pixel sliver left) and coming back to $home"
+step "$sleep_rounds rounds of sleep hiding at -426 (a 4-pixel sliver left) and coming back to $home"
 kill "$sleep_pid" 2>/dev/null || true
 wait "$sleep_pid" 2>/dev/null || true
 
