@@ -20,6 +20,10 @@ SCRIPT
 chmod +x "$work/launch.sh"
 echo "dropped" >"$work/dropped file.txt"
 
+write_settings() { # write_settings [LINE...]: button 1 launches launch.sh, the bar at left, top; then the lines
+  printf '[BUTTON_1]\n1=%s\n[POS]\nTop=%s\nLeft=%s\n' "$work/launch.sh" "$top" "$left" >"$app/pegrail.INI"
+  (($# == 0)) || printf '%s\n' "$@" >>"$app/pegrail.INI"
+}
 setting() { # setting SECTION KEY: a value of the settings file
   awk -v s="[$1]" -v k="$2" '
     /^\[/ {inside = ($0 == s); next}
@@ -44,6 +48,41 @@ open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down t
   local i
   for ((i = 0; i < $1; i++)); do keys Down; done
   keys Return
+}
+# drag_onto_button BUTTON WHERE: presses the drag source at the point that WHERE ATTEMPT prints
+# ("x y"; it may bring the source forward first) until the source says that its drag began (a
+# press may go to activating the source first, as kwin does), carries the drag onto the button in
+# steps and lets go there.
+drag_onto_button() {
+  local button=$1 where=$2 attempt deadline px py tx ty i
+  drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
+  for attempt in 1 2 3 4 5; do
+    read -r px py < <("$where" "$attempt")
+    # The pointer rests on the source before the press: a compositor gives the press to the window
+    # that it has seen the pointer enter.
+    pointer mousemove "$px" "$py"
+    sleep 0.3
+    pointer mousedown 1
+    deadline=$((SECONDS + 3))
+    until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
+    drag_started && break
+    step "press $attempt on the drag source at $px,$py began no drag; pressing again"
+    pointer mouseup 1
+    sleep 0.5
+  done
+  wait_for 10 "the drag to begin" drag_started
+  sleep 0.2
+  read -r tx ty < <(button_centre "$button")
+  for i in 1 2 3 4 5 6 7 8; do
+    pointer mousemove $((px + (tx - px) * i / 8)) $((py + (ty - py) * i / 8))
+    sleep 0.05
+  done
+  # Two last moves over the button, so that the bar has surely seen the drag over it.
+  pointer mousemove $((tx + 1)) "$ty"
+  sleep 0.3
+  pointer mousemove "$tx" "$ty"
+  sleep 0.3
+  pointer mouseup 1
 }
 
 shot() { # shot FILE X Y WIDTH HEIGHT: that part of the screen the user sees

@@ -303,7 +303,7 @@ if ((${desktop_width:-0} > 0 && desktop_width != 2048)); then
   return 0
 fi
 left=1200 top=300 return_left=1200 return_top=300
-printf '[BUTTON_1]\n1=%s\n[POS]\nTop=%s\nLeft=%s\n' "$work/launch.sh" "$top" "$left" >"$app/pegrail.INI"
+write_settings
 "$app/pegrail" >>"$work/bar.log" 2>&1 &
 bar_pid=$!
 pids+=($bar_pid)

@@ -24,15 +24,7 @@ source "$here/session.sh"
 # --- The bar, from a prepared settings file -----------------------------------------------------
 source "$here/bar-hands.sh"
 left=200 top=300
-cat >"$app/pegrail.INI" <<INI
-[BUTTON_1]
-1=$work/launch.sh
-[POS]
-Top=$top
-Left=$left
-[FORM_STYLE]
-StayOnTop=YES
-INI
+write_settings '[FORM_STYLE]' 'StayOnTop=YES'
 
 "$app/pegrail" >"$work/bar.log" 2>&1 &
 bar_pid=$!
@@ -203,38 +195,14 @@ wait_bar_at "$left" "$top" "coming back before the drop"
 # The mouse rests on button 3, then a file is dragged onto button 7.
 pointer mousemove $((left + 27 + 48 + 10)) $((top + 14))
 sleep 0.3
-# A press may go to activating the drag source first (kwin): press again until the drag begins.
-drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
-for attempt in 1 2 3 4 5; do
+source_press() { # source_press ATTEMPT: the source forward, and where to press it
   timeout 5 xdotool windowactivate --sync "$source_id" 2>/dev/null || true
   # Where the source stands now: a window manager may place it only after it has been mapped
   # (kwin shows it at 0,0 first).
   read -r sx sy _ _ < <(geometry_of "$source_id")
-  # The pointer rests on the source before the press: a compositor gives the press to the window
-  # that it has seen the pointer enter.
-  pointer mousemove $((sx + 60 + attempt)) $((sy + 30))
-  sleep 0.3
-  pointer mousedown 1
-  deadline=$((SECONDS + 3))
-  until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
-  drag_started && break
-  step "press $attempt on the drag source began no drag; pressing again"
-  pointer mouseup 1
-  sleep 0.5
-done
-wait_for 10 "the drag to begin" drag_started
-sleep 0.2
-target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
-for i in 1 2 3 4 5 6 7 8; do
-  pointer mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
-  sleep 0.05
-done
-# Two last moves over button 7, so that the bar has surely seen the drag over it.
-pointer mousemove $((target_x + 1)) "$target_y"
-sleep 0.3
-pointer mousemove "$target_x" "$target_y"
-sleep 0.3
-pointer mouseup 1
+  echo $((sx + 60 + $1)) $((sy + 30))
+}
+drag_onto_button 7 source_press
 box_window() { pegrail_window box; }
 wait_for 10 "the message box after the drop" box_window
 box=$(box_window)

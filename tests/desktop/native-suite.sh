@@ -86,17 +86,7 @@ saved_place() { [[ "$(setting POS Left),$(setting POS Top)" == "$1" ]]; }
 
 # --- The bar starts at its saved place --------------------------------------------------------------
 left=200 top=300
-cat >"$app/pegrail.INI" <<INI
-[BUTTON_1]
-1=$work/launch.sh
-[POS]
-Top=$top
-Left=$left
-[COLOR]
-Table=clFuchsia
-[FORM_STYLE]
-StayOnTop=YES
-INI
+write_settings '[COLOR]' 'Table=clFuchsia' '[FORM_STYLE]' 'StayOnTop=YES'
 [[ "$(bar_box)" == none ]] || fail "the empty screen shows the bar's table colour at $(bar_box)"
 start_bar
 wait_back "start-up"
@@ -195,30 +185,8 @@ hide_by_strip
 wait_hidden "hiding before the drop"
 touch_edge
 wait_back "coming back before the drop"
-drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
-for attempt in 1 2 3; do
-  pointer mousemove $((press_x + attempt)) "$press_y"
-  sleep 0.3
-  pointer mousedown 1
-  deadline=$((SECONDS + 3))
-  until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
-  drag_started && break
-  step "press $attempt on the drag source at $press_x,$press_y began no drag; pressing again"
-  pointer mouseup 1
-  sleep 0.5
-done
-wait_for 5 "the drag to begin" drag_started
-read -r target_x target_y < <(button_centre 7)
-for i in 1 2 3 4 5 6 7 8; do
-  pointer mousemove $((press_x + (target_x - press_x) * i / 8)) $((press_y + (target_y - press_y) * i / 8))
-  sleep 0.05
-done
-pointer mousemove $((target_x + 1)) "$target_y"
-sleep 0.3
-pointer mousemove "$target_x" "$target_y"
-sleep 0.3
-look before-drop
-pointer mouseup 1
+source_press() { echo $((press_x + $1)) "$press_y"; }
+drag_onto_button 7 source_press
 dropped() { [[ "$(setting BUTTON_7 1)" == "$work/dropped file.txt" ]]; }
 wait_for 10 "the drop stored on button 7 (it holds '$(setting BUTTON_7 1)', button 3 '$(setting BUTTON_3 1)')" dropped
 kill "$source_pid" 2>/dev/null || true
@@ -360,7 +328,7 @@ second=$(output_windows | sort | tail -1)
 pointer windowmove "$second" 1024 0
 sleep 1
 left=1200 top=300
-printf '[BUTTON_1]\n1=%s\n[POS]\nTop=%s\nLeft=%s\n[COLOR]\nTable=clFuchsia\n' "$work/launch.sh" "$top" "$left" >"$app/pegrail.INI"
+write_settings '[COLOR]' 'Table=clFuchsia'
 start_bar
 wait_back "the start on the right output"
 for ((round = 1; round <= 10; round++)); do
