@@ -113,6 +113,11 @@ if does places-windows; then
 fi
 # Where the bar stands when it comes back: its saved place, or where the compositor puts it.
 return_left=$left return_top=$top
+# Without the layer shell the bar takes the X11 path, also in a build that could run it natively.
+if does no-layer-shell; then
+  wait_for 10 "the bar as an X window on $wm's XWayland ($wm offers no layer shell)" bar_window
+  step "$wm offers no layer shell: the bar is an X window on its XWayland"
+fi
 wait_bar_at "$left" "$top" "start-up"
 settle_after_map
 step "the bar stands at $left,$top"
