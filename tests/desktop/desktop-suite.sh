@@ -363,4 +363,4 @@ source "$here/citizen.sh"
 if grep -h 'Unhandled client message' "$work/bar.log" "$work/sleep.log" | head -3 | grep .; then
   fail "the programs printed warnings of client messages they did not ask for"
 fi
-echo "PASS [$wm]"
+echo "PASS [$wm] in $SECONDS s"

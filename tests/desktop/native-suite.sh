@@ -198,6 +198,8 @@ box_shown() { look && [[ "$(content_box)" != "290x27+$left+$top" ]]; }
 wait_for 5 "the message box on the screen" box_shown
 sleep 0.3
 keys Return
+# Away from the buttons, whose hints would show.
+pointer mousemove 700 $((top + 200))
 wait_for 10 "the message box to close on Return (the screen shows $(content_box))" bar_alone
 box_open && fail "a screen reader still finds the message box after Return"
 step "a native drag dropped on button 7: the box showed and Return answered it, the file holds the name"
