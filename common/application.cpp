@@ -5,12 +5,16 @@
 #include "common/focuslinks.h"
 #include "common/freedmemory.h"
 #include "common/messages.h"
+#include "common/nativewayland.h"
 #include "common/pathparts.h"
 #include "common/standardiconmemo.h"
 
 #include <QFileInfo>
 
+#include <QList>
+
 #include <exception>
+#include <utility>
 
 namespace {
 QString& storedTitle()
@@ -85,30 +89,64 @@ bool runGuarded(const std::function<void()>& handler)
 
 namespace {
 
-bool x11Asked = false;
-
-// A Wayland client cannot place its own window, and both programs place theirs: on a Wayland
-// session they ask Qt for X11 (XWayland), unless the user chose a platform.
-int& askingForX11OnWayland(int& argc)
+// What each program asked of Qt through its environment, taken back once Qt has started.
+QList<const char*>& askedOfQt()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        x11Asked = true;
+    static QList<const char*> names;
+    return names;
+}
+
+void askOfQt(const char* name, const QByteArray& value)
+{
+    qputenv(name, value);
+    askedOfQt().append(name);
+}
+
+QByteArray& startupToken()
+{
+    static QByteArray token;
+    return token;
+}
+
+// A Wayland client places its windows only as layer surfaces, and both programs place theirs: on
+// a Wayland session they run on Wayland where the compositor offers the layer shell, on X11
+// (XWayland) otherwise, unless the user chose a platform.
+int& choosingPlatform(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return argc;
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if ((chosen.isEmpty() || chosen.startsWith("wayland")) && NativeWayland::layerShellOffered()) {
+        // X11 still, where Qt's Wayland platform is not installed.
+        if (chosen.isEmpty())
+            askOfQt("QT_QPA_PLATFORM", "wayland;xcb");
+        // Qt reckons every top-level window at its screen's corner unless told otherwise; a layer
+        // surface stands where its place says.
+        askOfQt("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
+    } else if (chosen.isEmpty()) {
+        askOfQt("QT_QPA_PLATFORM", "xcb");
     }
     return argc;
 }
 
 } // namespace
 
-Application::Application(int& argc, char** argv)
-    : QApplication(askingForX11OnWayland(argc), argv)
+QByteArray startupActivationToken()
 {
-    // The request was for this program alone: the programs it starts run where the session
+    return startupToken();
+}
+
+Application::Application(int& argc, char** argv)
+    : QApplication(choosingPlatform(argc), argv)
+{
+    // The requests were for this program alone: the programs it starts run where the session
     // puts them.
-    if (x11Asked)
-        qunsetenv("QT_QPA_PLATFORM");
-    // A startup token is for this program's own first window, once, and Qt has taken it by
-    // now: the programs it starts must not present it again.
+    for (const char* name : std::as_const(askedOfQt()))
+        qunsetenv(name);
+    askedOfQt().clear();
+    // A startup token is for this program's own first window, once: the programs it starts must
+    // not present it again. A second start of the bar hands it to the running one.
+    startupToken() = qgetenv("XDG_ACTIVATION_TOKEN");
     qunsetenv("XDG_ACTIVATION_TOKEN");
     qunsetenv("DESKTOP_STARTUP_ID");
     applicationTitle();

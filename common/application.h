@@ -25,10 +25,14 @@ bool runGuarded(const std::function<void()>& handler);
 using HandlerFrame = void (*)(const std::function<void()>& handler);
 void setHandlerFrame(HandlerFrame frame);
 
+// The activation token that the desktop gave this start of the program (XDG_ACTIVATION_TOKEN),
+// taken out of the environment that the programs it starts inherit; empty when none was given.
+QByteArray startupActivationToken();
+
 // The application object of both programs. Every event passes through notify(), which is the
 // one place where an error that escapes an event handler is shown to the user. On a Wayland
-// session it runs on X11 (XWayland) unless the user chose a platform; the programs it starts
-// are not told so. It installs the translations, the FreedMemoryRelease and the FocusLinks, and
+// session it runs on Wayland where the compositor offers the layer shell (NativeWayland), on X11
+// (XWayland) otherwise, unless the user chose a platform; the programs it starts are not told so. It installs the translations, the FreedMemoryRelease and the FocusLinks, and
 // makes the StandardIconMemo the application's style.
 class Application : public QApplication {
     Q_OBJECT

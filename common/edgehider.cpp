@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "common/edgehider.h"
 
-#include "common/x11desktop.h"
+#include "common/edgeplacement.h"
+#include "common/nativewayland.h"
 
 #include <QWidget>
+
+namespace {
+
+WindowPlacement* placementFor(QWidget* window, std::function<void()> destroyNativeWindow,
+                              std::function<void(bool)> reshape)
+{
+    if (NativeWayland::active())
+        return NativeWayland::createPlacement(window, std::move(reshape));
+    return new EdgePlacement(window, std::move(destroyNativeWindow), std::move(reshape));
+}
+
+} // namespace
 
 EdgeHider::EdgeHider(QWidget* window, int hiddenLeft, std::function<void()> destroyNativeWindow,
                      std::function<void(bool)> reshape)
     : QObject(window)
-    , window_(window)
     , hiddenLeft_(hiddenLeft)
-    , placement_(new EdgePlacement(window, std::move(destroyNativeWindow), std::move(reshape)))
+    , placement_(placementFor(window, std::move(destroyNativeWindow), std::move(reshape)))
 {
-    connect(placement_, &EdgePlacement::recallRequested, this, &EdgeHider::recallRequested);
-    connect(placement_, &EdgePlacement::shownInCare, this, &EdgeHider::cameBack);
+    connect(placement_, &WindowPlacement::recallRequested, this, &EdgeHider::recallRequested);
+    connect(placement_, &WindowPlacement::shownInCare, this, &EdgeHider::cameBack);
 }
 
 void EdgeHider::showAt(QPoint place, Focus focus)
@@ -45,13 +57,8 @@ void EdgeHider::touchSliver(QPoint globalPosition)
 
 void EdgeHider::recall()
 {
-    if (comeBack(Focus::Take))
-        return;
-    if (window_->isMinimized())
-        window_->showNormal();
-    window_->raise();
-    window_->activateWindow();
-    activateAsPager(window_->windowHandle());
+    if (!comeBack(Focus::Take))
+        placement_->bringForward();
 }
 
 bool EdgeHider::comeBack(Focus focus)

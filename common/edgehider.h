@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/edgeplacement.h"
+#include "common/windowplacement.h"
 
 #include <QObject>
 #include <QPoint>
@@ -15,18 +15,19 @@ class QWidget;
 // left on the screen, and brings it back: at a touch of that sliver, or when the user asks for
 // it. The window counts as hidden at the edge, and wherever its Left is 1 or less.
 //
-// Both programs hide their window this one way. Where the window stands is EdgePlacement's,
-// which nothing else drives: a placement of another kind would serve these same calls.
+// Both programs hide their window this one way. Where the window stands is its placement's,
+// which nothing else drives: a layer surface where the Wayland compositor offers the layer shell
+// (LayerPlacement), an X11 window otherwise (EdgePlacement).
 class EdgeHider : public QObject {
     Q_OBJECT
 public:
-    using Focus = EdgePlacement::Focus;
+    using Focus = WindowPlacement::Focus;
     // Where a hidden window comes back to, asked as it comes back; nothing when it has nowhere
     // to go.
     using ReturnPlace = std::function<std::optional<QPoint>()>;
 
     // hiddenLeft is the window's Left at the edge, from its monitor's left edge (negative).
-    // destroyNativeWindow and reshape are EdgePlacement's.
+    // destroyNativeWindow and reshape are EdgePlacement's; a layer surface takes reshape alone.
     EdgeHider(QWidget* window, int hiddenLeft, std::function<void()> destroyNativeWindow,
               std::function<void(bool atEdge)> reshape = {});
 
@@ -47,6 +48,9 @@ public:
     // comes back with the keyboard focus; any other is restored, raised and activated.
     void recall();
 
+    // Whether the window stays above the others, or windows raised later may cover it.
+    void setStaysOnTop(bool onTop) { placement_->setStaysOnTop(onTop); }
+
     bool isHidden() const { return placement_->countsAsHidden(); }
     // Whether the window stands, or is about to stand, at the edge outside the window manager's care.
     bool atEdge() const { return placement_->atEdge(); }
@@ -63,9 +67,8 @@ private:
     // Returns false when the window was not hidden or has nowhere to go.
     bool comeBack(Focus focus);
 
-    QWidget* window_;
     const int hiddenLeft_;
-    EdgePlacement* placement_;
+    WindowPlacement* placement_;
     ReturnPlace returnPlace_;
     // Where the window stood when it was last hidden from outside the edge.
     std::optional<QPoint> hiddenFrom_;

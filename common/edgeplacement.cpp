@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/edgeplacement.h"
 
+#include "common/screenplace.h"
 #include "common/taskbarstandin.h"
 #include "common/x11desktop.h"
 
@@ -11,29 +12,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <climits>
-
 namespace {
 
-// The left edge of the monitor that shows most of the place; of the nearest one when none
-// shows any of it.
+// The left edge of the monitor that shows most of the place.
 int monitorLeftFor(const QRect& place)
 {
-    const QScreen* best = nullptr;
-    qint64 bestArea = -1;
-    qint64 bestDistance = LLONG_MAX;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect shown = screen->geometry().intersected(place);
-        const qint64 area = shown.isEmpty() ? 0 : qint64(shown.width()) * shown.height();
-        const QPoint apart = screen->geometry().center() - place.center();
-        const qint64 distance = qint64(apart.x()) * apart.x() + qint64(apart.y()) * apart.y();
-        if (area > bestArea || (area == bestArea && distance < bestDistance)) {
-            best = screen;
-            bestArea = area;
-            bestDistance = distance;
-        }
-    }
-    return best ? best->geometry().left() : 0;
+    const QScreen* screen = screenShowingMost(place);
+    return screen ? screen->geometry().left() : 0;
 }
 
 bool anyMonitorLeftOf(int x)
@@ -48,7 +33,7 @@ bool anyMonitorLeftOf(int x)
 
 EdgePlacement::EdgePlacement(QWidget* window, std::function<void()> destroyNativeWindow,
                              std::function<void(bool)> reshape)
-    : QObject(window)
+    : WindowPlacement(window)
     , window_(window)
     , destroyNativeWindow_(std::move(destroyNativeWindow))
     , reshape_(std::move(reshape))
@@ -102,6 +87,26 @@ void EdgePlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
     }
     pending_ = topLeft;
     QMetaObject::invokeMethod(this, &EdgePlacement::recreate, Qt::QueuedConnection);
+}
+
+void EdgePlacement::setStaysOnTop(bool onTop)
+{
+    const Qt::WindowFlags flags = window_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!window_->windowHandle()) {
+        window_->setWindowFlags(flags);
+        return;
+    }
+    window_->overrideWindowFlags(flags);
+    window_->windowHandle()->setFlags(flags);
+}
+
+void EdgePlacement::bringForward()
+{
+    if (window_->isMinimized())
+        window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+    activateAsPager(window_->windowHandle());
 }
 
 void EdgePlacement::standAtEdge(bool atEdge)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QObject>
+#include "common/windowplacement.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -29,7 +30,7 @@ class TaskbarStandIn;
 // hide); activating that entry asks for the window back (recallRequested). Every native window
 // made here leaves the frame-sync protocol (leaveFrameSync) before it is mapped. Coming back, the
 // window is raised above the window that has the focus.
-class EdgePlacement : public QObject {
+class EdgePlacement : public WindowPlacement {
     Q_OBJECT
 public:
     // destroyNativeWindow calls the window's own QWidget::destroy(), which only the window may
@@ -39,37 +40,18 @@ public:
                   std::function<void(bool atEdge)> reshape = {});
     ~EdgePlacement() override;
 
-    // How a window coming back from the edge takes the keyboard focus: not at all when the
-    // pointer merely touched it; at once when the user asked for it (the taskbar entry, a key,
-    // a second start).
-    enum class Focus { Keep, Take };
-
-    // Moves the window to topLeft, at the edge or managed. Where the kind stays the same, or
-    // the window has no native window yet, this happens at once; otherwise from the event loop.
-    void moveTo(QPoint topLeft, bool atEdge, Focus focus = Focus::Keep);
-    // Moves the window and keeps its kind.
-    void moveTo(QPoint topLeft) { moveTo(topLeft, atEdge_); }
-
-    // The Left at which the window hides against the left edge of the monitor it stands on:
-    // that edge plus hiddenLeft (a negative offset). With one monitor at 0 it is hiddenLeft.
-    int edgeLeft(int hiddenLeft) const;
-
-    // Whether the window stands, or is about to stand, at the edge.
-    bool atEdge() const { return atEdge_; }
-    // Whether the window counts as hidden: at the edge, or anywhere its Left is 1 or less, as
-    // the programs have always taken it.
-    bool countsAsHidden() const;
-    // Whether the pointer, reported at globalPosition over the window at the edge, came there:
-    // a window shown under the resting pointer hears that the pointer entered it, too.
-    bool pointerCame(QPoint globalPosition) const { return globalPosition != pointerAtPassage_; }
-    // Where the window stands, or is about to stand.
-    QPoint target() const;
-
-Q_SIGNALS:
-    // The taskbar entry of the hidden window was activated.
-    void recallRequested();
-    // The window came back from the edge and is shown in the window manager's care.
-    void shownInCare();
+    // Where the kind stays the same, or the window has no native window yet, this happens at
+    // once; otherwise from the event loop.
+    void moveTo(QPoint topLeft, bool atEdge, Focus focus = Focus::Keep) override;
+    using WindowPlacement::moveTo;
+    int edgeLeft(int hiddenLeft) const override;
+    bool atEdge() const override { return atEdge_; }
+    QPoint target() const override;
+    // By where the window stands now, not where it is about to.
+    bool countsAsHidden() const override;
+    // The window manager's above state, changed on the live window without unmapping it.
+    void setStaysOnTop(bool onTop) override;
+    void bringForward() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +82,4 @@ private:
     StackingGuard* stacking_ = nullptr;
     TaskbarStandIn* standIn_ = nullptr;
     QRect managedPlace_;
-    // Where the pointer was when the window last passed to the edge.
-    QPoint pointerAtPassage_;
 };

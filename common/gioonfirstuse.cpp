@@ -56,6 +56,9 @@ template <typename Function> Function* realFunction(const char* name)
         return real ARGUMENTS;                                                                                         \
     }
 
+PASS_ON(g_app_launch_context_new, (), ())
+PASS_ON(g_app_launch_context_setenv, (GAppLaunchContext * context, const char* variable, const char* value),
+        (context, variable, value))
 PASS_ON(g_app_info_get_default_for_type, (const char* type, gboolean mustSupportUris), (type, mustSupportUris))
 PASS_ON(g_app_info_get_default_for_uri_scheme, (const char* scheme), (scheme))
 PASS_ON(g_app_info_get_type, (), ())

@@ -24,6 +24,12 @@
 
 namespace {
 
+// Where a program starts, and the token that lets it take the keyboard.
+struct Launch {
+    QString folder;
+    QByteArray activationToken;
+};
+
 struct GObjectUnref {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
@@ -117,45 +123,56 @@ QByteArray uriFor(const QString& absolutePath)
     return QByteArray(uri.get());
 }
 
-void launchWith(GAppInfo* application, const QByteArray& uri, const QString& workingDirectory)
+// The launch context that hands the program its activation token, if it has one.
+GObjectPtr<GAppLaunchContext> contextFor(const Launch& launch)
+{
+    if (launch.activationToken.isEmpty())
+        return GObjectPtr<GAppLaunchContext>();
+    GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+    g_app_launch_context_setenv(context.get(), "XDG_ACTIVATION_TOKEN", launch.activationToken.constData());
+    return context;
+}
+
+void launchWith(GAppInfo* application, const QByteArray& uri, const Launch& launch)
 {
     GList uris{};
     uris.data = const_cast<char*>(uri.constData());
     GList* uriList = uri.isEmpty() ? nullptr : &uris;
+    const GObjectPtr<GAppLaunchContext> context = contextFor(launch);
     GErrorHolder error;
     gboolean launched;
-    if (!workingDirectory.isEmpty() && G_IS_DESKTOP_APP_INFO(application) && !hasOwnFolder(application)) {
-        QByteArray folder = fileNameBytes(workingDirectory);
-        launched = g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(application), uriList, nullptr,
+    if (!launch.folder.isEmpty() && G_IS_DESKTOP_APP_INFO(application) && !hasOwnFolder(application)) {
+        QByteArray folder = fileNameBytes(launch.folder);
+        launched = g_desktop_app_info_launch_uris_as_manager(G_DESKTOP_APP_INFO(application), uriList, context.get(),
                                                              G_SPAWN_SEARCH_PATH, enterFolderInChild, folder.data(),
                                                              nullptr, nullptr, error.out());
     } else {
-        launched = g_app_info_launch_uris(application, uriList, nullptr, error.out());
+        launched = g_app_info_launch_uris(application, uriList, context.get(), error.out());
     }
     if (!launched)
         throw OpenFailure{error.message()};
 }
 
-void launchDefaultForType(const QByteArray& contentType, const QString& absolutePath, const QString& workingDirectory)
+void launchDefaultForType(const QByteArray& contentType, const QString& absolutePath, const Launch& launch)
 {
     GObjectPtr<GAppInfo> application(g_app_info_get_default_for_type(contentType.constData(), FALSE));
     if (!application)
         throw OpenFailure{QCoreApplication::translate("Opener", "No application is registered for this kind of file")};
-    launchWith(application.get(), uriFor(absolutePath), workingDirectory);
+    launchWith(application.get(), uriFor(absolutePath), launch);
 }
 
-void openWebAddress(const QString& address, const QString& workingDirectory)
+void openWebAddress(const QString& address, const Launch& launch)
 {
     const QByteArray uri = address.toUtf8();
     GCharPtr scheme(g_uri_parse_scheme(uri.constData()));
     GObjectPtr<GAppInfo> application(scheme ? g_app_info_get_default_for_uri_scheme(scheme.get()) : nullptr);
     if (application) {
-        launchWith(application.get(), uri, workingDirectory);
+        launchWith(application.get(), uri, launch);
         return;
     }
     // No application of the desktop's own for this scheme: GIO may still know a handler.
     GErrorHolder error;
-    if (!g_app_info_launch_default_for_uri(uri.constData(), nullptr, error.out()))
+    if (!g_app_info_launch_default_for_uri(uri.constData(), contextFor(launch).get(), error.out()))
         throw OpenFailure{error.message()};
 }
 
@@ -171,7 +188,7 @@ QByteArray contentTypeOf(const QString& absolutePath)
     return type ? QByteArray(type) : QByteArray("application/octet-stream");
 }
 
-void openDesktopEntry(const QString& absolutePath, const QString& workingDirectory)
+void openDesktopEntry(const QString& absolutePath, const Launch& launch)
 {
     const QByteArray path = fileNameBytes(absolutePath);
 
@@ -182,7 +199,7 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
             g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_TYPE, nullptr));
         GCharPtr url(g_key_file_get_string(keys.get(), G_KEY_FILE_DESKTOP_GROUP, G_KEY_FILE_DESKTOP_KEY_URL, nullptr));
         if (type && url && std::strcmp(type.get(), G_KEY_FILE_DESKTOP_TYPE_LINK) == 0) {
-            openWebAddress(QString::fromUtf8(url.get()), workingDirectory);
+            openWebAddress(QString::fromUtf8(url.get()), launch);
             return;
         }
     }
@@ -191,17 +208,20 @@ void openDesktopEntry(const QString& absolutePath, const QString& workingDirecto
     if (!entry)
         throw OpenFailure{
             QCoreApplication::translate("Opener", "The desktop entry is not valid, or its program is not installed")};
-    launchWith(G_APP_INFO(entry.get()), {}, workingDirectory);
+    launchWith(G_APP_INFO(entry.get()), {}, launch);
 }
 
-void runProgram(const QString& absolutePath, const QString& parameters, const QString& workingDirectory)
+void runProgram(const QString& absolutePath, const QString& parameters, const Launch& launch)
 {
     // Started from bytes, so that a name that is not UTF-8 names the same file.
     QList<QByteArray> words;
     const QStringList parameterWords = QProcess::splitCommand(parameters);
     for (const QString& word : parameterWords)
         words.append(fileNameBytes(word));
-    const int error = spawnDetached(fileNameBytes(absolutePath), words, fileNameBytes(workingDirectory));
+    QList<QByteArray> environment;
+    if (!launch.activationToken.isEmpty())
+        environment.append("XDG_ACTIVATION_TOKEN=" + launch.activationToken);
+    const int error = spawnDetached(fileNameBytes(absolutePath), words, fileNameBytes(launch.folder), environment);
     if (error != 0)
         throw OpenFailure{QString::fromLocal8Bit(std::strerror(error))};
 }
@@ -232,12 +252,13 @@ void refuseNul(const QString& file)
             QCoreApplication::translate("Opener", "The name holds a NUL byte, which no file name can hold")};
 }
 
-void openAny(const QString& file, const QString& parameters, const QString& workingDirectory)
+void openAny(const QString& file, const QString& parameters, const QString& workingDirectory,
+             const QByteArray& activationToken = {})
 {
     refuseNul(file);
-    const QString folder = effectiveWorkingDirectory(workingDirectory);
+    const Launch launch{effectiveWorkingDirectory(workingDirectory), activationToken};
     if (isWebAddress(file)) {
-        openWebAddress(file, folder);
+        openWebAddress(file, launch);
         return;
     }
     struct stat info { };
@@ -246,18 +267,18 @@ void openAny(const QString& file, const QString& parameters, const QString& work
     // Made absolute against the caller's folder, so that a bare name is never looked up on PATH.
     const QString absolutePath = absoluteOf(file);
     if (S_ISDIR(info.st_mode)) {
-        launchDefaultForType("inode/directory", absolutePath, folder);
+        launchDefaultForType("inode/directory", absolutePath, launch);
         return;
     }
     if (absolutePath.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
-        openDesktopEntry(absolutePath, folder);
+        openDesktopEntry(absolutePath, launch);
         return;
     }
     if (S_ISREG(info.st_mode) && ::access(fileNameBytes(absolutePath).constData(), X_OK) == 0) {
-        runProgram(absolutePath, parameters, folder);
+        runProgram(absolutePath, parameters, launch);
         return;
     }
-    launchDefaultForType(contentTypeOf(absolutePath), absolutePath, folder);
+    launchDefaultForType(contentTypeOf(absolutePath), absolutePath, launch);
 }
 
 QString failureText(const QString& file, const OpenFailure& failure)
@@ -305,7 +326,7 @@ void openFilesInOrder(const QList<OpenRequest>& requests)
     openingThread().start([requests] {
         for (const OpenRequest& request : requests) {
             try {
-                openAny(request.file, request.parameters, request.workingDirectory);
+                openAny(request.file, request.parameters, request.workingDirectory, request.activationToken);
             } catch (const OpenFailure& failure) {
                 const QString text = failureText(request.file, failure);
                 QMetaObject::invokeMethod(
@@ -322,7 +343,7 @@ bool openFileAs(const QString& file, const QString& mimeType)
         struct stat info { };
         if (file.isEmpty() || !statOf(file, info))
             throw OpenFailure{whyMissing(file)};
-        launchDefaultForType(mimeType.toUtf8(), absoluteOf(file), {});
+        launchDefaultForType(mimeType.toUtf8(), absoluteOf(file), Launch{});
         return true;
     } catch (const OpenFailure& failure) {
         reportFailure(file, failure);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -20,11 +21,13 @@
 // result is false; the caller goes on.
 bool openFile(const QString& file, const QString& parameters = {}, const QString& workingDirectory = {});
 
-// One file to open, as openFile takes it.
+// One file to open, as openFile takes it, and the activation token (XDG_ACTIVATION_TOKEN) that
+// the started program is given, if any.
 struct OpenRequest {
     QString file;
     QString parameters;
     QString workingDirectory;
+    QByteArray activationToken;
 };
 
 // Opens the files one after the other, in this order, on a thread of their own, so the

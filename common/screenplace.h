@@ -16,6 +16,9 @@ bool showsOnAnyScreen(const QRect& place);
 // less its panels), the primary one unless given. Every window of the programs is centred so.
 QPoint centredOnDesktop(QSize size, const QScreen* screen = nullptr);
 
-// True on a Wayland session. There the compositor places an X client's windows itself and moves
+// The screen that shows most of the place; the nearest one when none shows any of it.
+QScreen* screenShowingMost(const QRect& place);
+
+// True on a Wayland session, unless the programs place their windows as layer surfaces. There the compositor places an X client's windows itself and moves
 // them without telling the client, but carries a window when asked to (_NET_WM_MOVERESIZE).
 bool compositorPlacesWindows();

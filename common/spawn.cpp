@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/spawn.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -19,15 +20,37 @@ namespace {
     ::_exit(127);
 }
 
+// The caller's environment, each of additions ("NAME=value") in place of a variable of its name.
+std::vector<char*> environmentWith(const QList<QByteArray>& additions)
+{
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArrayView inherited(*entry);
+        const bool replaced = std::any_of(additions.begin(), additions.end(), [&](const QByteArray& addition) {
+            const qsizetype equals = addition.indexOf('=');
+            return equals > 0 && inherited.startsWith(QByteArrayView(addition).first(equals + 1));
+        });
+        if (!replaced)
+            entries.push_back(*entry);
+    }
+    for (const QByteArray& addition : additions)
+        entries.push_back(const_cast<char*>(addition.constData()));
+    entries.push_back(nullptr);
+    return entries;
+}
+
 } // namespace
 
-int spawnDetached(const QByteArray& program, const QList<QByteArray>& arguments, const QByteArray& folder)
+int spawnDetached(const QByteArray& program, const QList<QByteArray>& arguments, const QByteArray& folder,
+                  const QList<QByteArray>& environment)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.constData()));
     for (const QByteArray& argument : arguments)
         argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);
+    // Made before the fork: the child may not allocate.
+    std::vector<char*> envp = environmentWith(environment);
 
     // The exec's failure comes back through a pipe that a successful exec closes.
     int report[2];
@@ -57,7 +80,7 @@ int spawnDetached(const QByteArray& program, const QList<QByteArray>& arguments,
         ::signal(SIGPIPE, SIG_DFL);
         if (!folder.isEmpty() && ::chdir(folder.constData()) != 0)
             reportAndExit(report[1], errno);
-        ::execve(program.constData(), argv.data(), environ);
+        ::execve(program.constData(), argv.data(), envp.data());
         reportAndExit(report[1], errno);
     }
 

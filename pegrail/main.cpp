@@ -8,6 +8,7 @@
 #include "common/commandline.h"
 #include "common/fileicon.h"
 #include "common/firstpaint.h"
+#include "common/nativewayland.h"
 #include "common/pathparts.h"
 #include "settings/settingslocation.h"
 #include "start/singlebar.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     // One settings path for the whole run: every read, write and "Edit" uses it.
     const QString settingsPath = chooseSettingsPath(ownProgramPath());
     // A bar that runs on the same settings file already comes back instead of a second one.
-    SingleBar single(settingsPath);
+    SingleBar single(settingsPath, startupActivationToken());
     if (single.handedOver())
         return 0;
 
@@ -37,7 +38,10 @@ int main(int argc, char** argv)
     int result = 0;
     runGuarded([&] {
         Bar bar(settingsPath, ownProgramPath());
-        QObject::connect(&single, &SingleBar::recallRequested, &bar, &Bar::recall);
+        QObject::connect(&single, &SingleBar::recallRequested, &bar, [&bar](const QByteArray& token) {
+            NativeWayland::keepActivationToken(token);
+            bar.recall();
+        });
         quitAfterFirstPaintWhenAsked(&bar);
         bar.showBar();
         result = QApplication::exec();

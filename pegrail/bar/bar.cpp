@@ -23,6 +23,7 @@
 #include "common/hint.h"
 #include "common/imagecontrol.h"
 #include "common/messages.h"
+#include "common/nativewayland.h"
 #include "common/opener.h"
 #include "common/pathparts.h"
 #include "settings/barpreferences.h"
@@ -293,10 +294,11 @@ int Bar::buttonAt(QPoint position) const
 
 void Bar::launch(int b)
 {
-    // The programs start in order once the click is handled: the bar never waits for them.
+    // The programs start in order once the click is handled: the bar never waits for them. On a
+    // native Wayland bar each gets its token from this click or key, to come to the front with.
     QList<OpenRequest> programs;
     for (const QString& value : ButtonStore(*settings_, b).programsToOpen())
-        programs.append({value, QString(), folderOf(value)});
+        programs.append({value, QString(), folderOf(value), NativeWayland::activationToken(windowHandle())});
     openFilesInOrder(programs);
     placement_->hider().hideAtEdge();
 }

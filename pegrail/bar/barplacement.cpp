@@ -176,7 +176,7 @@ void BarPlacement::nudge(QPoint delta)
     if (hider_->isHidden() || dragging_)
         return;
     hider_->moveTo(hider_->place() + delta);
-    preferences_.savePlace(bar_->pos());
+    preferences_.savePlace(hider_->place());
 }
 
 void BarPlacement::startDrag(QPoint globalPosition)
@@ -211,17 +211,10 @@ void BarPlacement::finishDrag()
     compositorDragSettled_.stop();
     dragging_ = false;
     compositorDrag_ = false;
-    preferences_.savePlace(bar_->pos());
+    preferences_.savePlace(hider_->place());
 }
 
 void BarPlacement::setStayOnTop(bool onTop)
 {
-    const Qt::WindowFlags flags = bar_->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (!bar_->windowHandle()) {
-        bar_->setWindowFlags(flags);
-        return;
-    }
-    // Changed on the live window, the flag takes effect at once without unmapping the bar.
-    bar_->overrideWindowFlags(flags);
-    bar_->windowHandle()->setFlags(flags);
+    hider_->setStaysOnTop(onTop);
 }

@@ -6,11 +6,13 @@
 #include <QCryptographicHash>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,6 +30,11 @@ constexpr useconds_t ConnectPause = 50000;
 // ".socket" or ".lock".
 constexpr qsizetype KeyLength = 32;
 constexpr char SocketSuffix[] = ".socket";
+
+// An activation token is a short printable word; a later start sends it within this many
+// milliseconds.
+constexpr qsizetype MaxTokenLength = 1024;
+constexpr int TokenWait = 200;
 
 bool ownPrivateFolder(const QByteArray& folder)
 {
@@ -59,7 +66,8 @@ QByteArray canonicalName(const QString& settingsPath)
     return QByteArray(resolved) + '/' + path.mid(slash + 1);
 }
 
-bool connectTo(const QByteArray& socketPath)
+// Asks the bar listening there to come back, handing it the activation token of this start.
+bool connectTo(const QByteArray& socketPath, const QByteArray& activationToken)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -68,8 +76,31 @@ bool connectTo(const QByteArray& socketPath)
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
     const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (connected && !activationToken.isEmpty())
+        (void)!::send(fd, activationToken.constData(), size_t(activationToken.size()), MSG_NOSIGNAL);
     ::close(fd);
     return connected;
+}
+
+// What a later start sent before it closed the connection: its activation token, if any. A start
+// sends at once and closes, so this waits a moment at most.
+QByteArray tokenFrom(int fd)
+{
+    QByteArray token;
+    char buffer[256];
+    while (token.size() <= MaxTokenLength) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, TokenWait) <= 0)
+            break;
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got <= 0)
+            break;
+        token.append(buffer, got);
+    }
+    // Anything else is no token the compositor made.
+    const bool printable
+        = std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 127; });
+    return printable && token.size() <= MaxTokenLength ? token : QByteArray();
 }
 
 } // namespace
@@ -95,7 +126,7 @@ QByteArray SingleBar::socketPathFor(const QString& settingsPath)
     return socketPathIn(folder, key);
 }
 
-SingleBar::SingleBar(const QString& settingsPath, QObject* parent)
+SingleBar::SingleBar(const QString& settingsPath, const QByteArray& activationToken, QObject* parent)
     : QObject(parent)
 {
     const QByteArray socketPath = socketPathFor(settingsPath);
@@ -110,7 +141,7 @@ SingleBar::SingleBar(const QString& settingsPath, QObject* parent)
             listen(socketPath);
             return;
         }
-        if (connectTo(socketPath)) {
+        if (connectTo(socketPath, activationToken)) {
             handedOver_ = true;
             return;
         }
@@ -152,12 +183,14 @@ bool SingleBar::listen(const QByteArray& socketPath)
 
 void SingleBar::acceptRecall()
 {
-    // A connection is the whole request.
+    // A connection is the whole request; what it sends, the token to come to the front with.
     bool asked = false;
+    QByteArray token;
     for (int fd; (fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        token = tokenFrom(fd);
         ::close(fd);
         asked = true;
     }
     if (asked)
-        Q_EMIT recallRequested();
+        Q_EMIT recallRequested(token);
 }

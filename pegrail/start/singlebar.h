@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -9,14 +10,16 @@ class QSocketNotifier;
 // One bar per settings file. The first bar to start on a file holds a lock on it for as long as
 // it runs (an flock on pegrail-<hash>.lock) and listens on a local socket (pegrail-<hash>.socket)
 // in the user's runtime folder; a later start on the same file connects there, which asks the
-// running bar to come back (Bar::recall), and ends with exit status 0. A bar that crashed
+// running bar to come back (Bar::recall), sends the activation token the desktop gave it, if
+// any, so that the bar may take the keyboard with it, and ends with exit status 0. A bar that crashed
 // held its lock no longer (the system drops it with the process), so it never blocks the next
 // start; its socket file is replaced.
 class SingleBar : public QObject {
     Q_OBJECT
 public:
-    // Claims settingsPath for this process, or asks the bar that holds it to come back.
-    explicit SingleBar(const QString& settingsPath, QObject* parent = nullptr);
+    // Claims settingsPath for this process, or asks the bar that holds it to come back, handing
+    // it activationToken.
+    explicit SingleBar(const QString& settingsPath, const QByteArray& activationToken = {}, QObject* parent = nullptr);
     ~SingleBar() override;
 
     // A bar runs on the file already and was asked to come back: this start ends.
@@ -30,8 +33,8 @@ public:
     static QByteArray socketPathFor(const QString& settingsPath);
 
 Q_SIGNALS:
-    // A later start asked for the bar.
-    void recallRequested();
+    // A later start asked for the bar, with the activation token it was given (empty: none).
+    void recallRequested(const QByteArray& activationToken);
 
 private:
     bool listen(const QByteArray& socketPath);

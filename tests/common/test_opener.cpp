@@ -35,8 +35,8 @@ private Q_SLOTS:
     void launchesDesktopEntry_data();
     void launchesDesktopEntry();
     void opensAsGivenType();
-    void startedProgramsGetNoStartupToken_data();
-    void startedProgramsGetNoStartupToken();
+    void startedProgramsGetOnlyTheirOwnToken_data();
+    void startedProgramsGetOnlyTheirOwnToken();
     void openingElsewhereNeverMovesTheCaller();
     void reportsWhatCannotBeOpened_data();
     void reportsWhatCannotBeOpened();
@@ -263,18 +263,23 @@ void TestOpener::opensAsGivenType()
     QVERIFY(driver.seen().isEmpty());
 }
 
-void TestOpener::startedProgramsGetNoStartupToken_data()
+void TestOpener::startedProgramsGetOnlyTheirOwnToken_data()
 {
     QTest::addColumn<bool>("throughEntry");
-    QTest::newRow("a program") << false;
-    QTest::newRow("a desktop entry") << true;
+    QTest::addColumn<QByteArray>("token"); // made for this one program
+    QTest::newRow("a program") << false << QByteArray();
+    QTest::newRow("a desktop entry") << true << QByteArray();
+    QTest::newRow("a program with its token") << false << QByteArray("made-for-it_1");
+    QTest::newRow("a desktop entry with its token") << true << QByteArray("made-for-it_2");
 }
 
-void TestOpener::startedProgramsGetNoStartupToken()
+void TestOpener::startedProgramsGetOnlyTheirOwnToken()
 {
     // This test was started with a token for its own first window (CMake sets one), as a
-    // program started by the desktop is: what it starts never gets that token.
+    // program started by the desktop is: what it starts never gets that token, only one made
+    // for it.
     QFETCH(bool, throughEntry);
+    QFETCH(QByteArray, token);
     const QString told = path(QStringLiteral("tokens"));
     QFile::remove(told);
     const QString teller = path(QStringLiteral("token-teller"));
@@ -287,12 +292,15 @@ void TestOpener::startedProgramsGetNoStartupToken()
         writeFile(file, "[Desktop Entry]\nType=Application\nName=Teller\nExec=" + QFile::encodeName(teller) + "\n");
     }
     DialogDriver driver;
-    QVERIFY(openFile(file, {}, {}));
+    if (token.isEmpty())
+        QVERIFY(openFile(file, {}, {}));
+    else
+        openFilesInOrder({OpenRequest{file, {}, {}, token}});
     const auto said = [&told] {
         QFile tokens(told);
         return tokens.open(QIODevice::ReadOnly) ? tokens.readAll() : QByteArray();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(said(), QByteArray("none none\n"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(said(), (token.isEmpty() ? QByteArray("none") : token) + " none\n", 20000);
     QVERIFY(driver.seen().isEmpty());
 }
 
@@ -303,7 +311,7 @@ void TestOpener::openingElsewhereNeverMovesTheCaller()
     const QString document = path(QStringLiteral("watched.txt"));
     writeFile(document, "text\n");
     constexpr int Count = 20;
-    openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work"))}));
+    openFilesInOrder(QList<OpenRequest>(Count, OpenRequest{document, QString(), path(QStringLiteral("work")), {}}));
     const QString caller = path(QStringLiteral("caller"));
     QStringList seenFolders;
     // Looks all the time, sending the events between rounds of looks, until every program has

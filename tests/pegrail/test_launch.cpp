@@ -219,7 +219,7 @@ void TestLaunch::pressLowersAndRightClickOpensNothing()
     // Files open one after the other on one thread, each start returning once its program
     // runs. When a file opened now has logged, every start that the clicks asked for has run;
     // when no script of the log is running any more, each of those has logged too.
-    openFilesInOrder({{log_.writeScript(temp.filePath(QStringLiteral("last.sh"))), QString(), QString()}});
+    openFilesInOrder({{log_.writeScript(temp.filePath(QStringLiteral("last.sh"))), QString(), QString(), {}}});
     QTRY_VERIFY(namesOf(log_.starts()).contains(QStringLiteral("last.sh")) && log_.allLogged());
     QCOMPARE(namesOf(log_.startsInOrder()), (QStringList{QStringLiteral("a"), QStringLiteral("last.sh")}));
 }

@@ -20,6 +20,8 @@ class TestSingleBar : public QObject {
 private Q_SLOTS:
     void init();
     void aLaterStartOnTheSameFileRecallsTheRunningBar();
+    void aLaterStartHandsOverItsActivationToken_data();
+    void aLaterStartHandsOverItsActivationToken();
     void anotherFileHasABarOfItsOwn();
     void aCrashedBarDoesNotBlockTheNextStart();
     void theNextStartClaimsTheFileOnceTheBarEnds();
@@ -52,6 +54,29 @@ void TestSingleBar::aLaterStartOnTheSameFileRecallsTheRunningBar()
     SingleBar third(settings("pegrail.INI"));
     QVERIFY(third.handedOver());
     QTRY_COMPARE(recalled.size(), 2);
+}
+
+void TestSingleBar::aLaterStartHandsOverItsActivationToken_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("received");
+    QTest::newRow("a token") << QByteArray("kwin-4f1c9e7a_TIME123") << QByteArray("kwin-4f1c9e7a_TIME123");
+    QTest::newRow("none") << QByteArray() << QByteArray();
+    // Bytes that no compositor makes a token of are no token.
+    QTest::newRow("a line break") << QByteArray("abc\ndef") << QByteArray();
+    QTest::newRow("too long") << QByteArray(5000, 'a') << QByteArray();
+}
+
+void TestSingleBar::aLaterStartHandsOverItsActivationToken()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, received);
+    SingleBar first(settings("pegrail.INI"));
+    QSignalSpy recalled(&first, &SingleBar::recallRequested);
+    SingleBar second(settings("pegrail.INI"), sent);
+    QVERIFY(second.handedOver());
+    QTRY_COMPARE(recalled.size(), 1);
+    QCOMPARE(recalled.first().first().toByteArray(), received);
 }
 
 void TestSingleBar::anotherFileHasABarOfItsOwn()

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "common/windowplacement.h"
+
+#include <QPoint>
+#include <QTimer>
+
+#include <functional>
+
+class QScreen;
+class QWidget;
+
+// Places a top-level window as a layer surface of the Wayland compositor (zwlr_layer_shell_v1,
+// through LayerShellQt): anchored to the top-left corner of the output that holds its place,
+// at margins from that corner, so that it stands exactly where the desktop coordinates say. At the
+// edge its left margin is negative and the compositor shows only the sliver left on the output.
+//
+// Moving within an output changes the margins of the live surface; moving to another output, or
+// coming back for the keyboard, maps a fresh surface. The window takes no keyboard at the edge
+// and by a touch; asked for (recall), it is mapped afresh and activated (sway gives the keyboard to
+// a surface as it maps, kwin at an activation with a token), and where neither gave it, it holds
+// the keyboard exclusively until it has it.
+//
+// Stacking by layer: the top layer is above every window. A window that does not stay on top
+// comes (and starts) in the top layer too and passes to the bottom layer once the pointer has
+// left it, so that windows the user turns to may cover it; at the edge it is always on top, so
+// that its sliver stays to be touched.
+class LayerPlacement : public WindowPlacement {
+    Q_OBJECT
+public:
+    // reshape, when given, runs before the window stands at the edge (true) or comes back (false).
+    LayerPlacement(QWidget* window, std::function<void(bool atEdge)> reshape);
+
+    void moveTo(QPoint topLeft, bool atEdge, Focus focus = Focus::Keep) override;
+    using WindowPlacement::moveTo;
+    int edgeLeft(int hiddenLeft) const override;
+    bool atEdge() const override { return atEdge_; }
+    QPoint target() const override { return place_; }
+    void setStaysOnTop(bool onTop) override;
+    void bringForward() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The output the window stands on: at the edge the one it hid on, else the one that holds
+    // its place.
+    QScreen* output() const;
+    // Gives the surface its output, layer, margins and keyboard, before it maps or on the live one.
+    void configure();
+    // configure() on the live surface.
+    void commit();
+    // Moves the shown surface on its output.
+    void moveLiveSurface();
+    void remap();
+    // Maps a fresh surface, then activates it.
+    void remapForKeyboard();
+    void watchNativeWindow();
+    void takeKeyboard();
+    void keyboardTaken();
+
+    QWidget* window_;
+    std::function<void(bool)> reshape_;
+    bool atEdge_ = false;
+    QPoint place_;
+    QScreen* edgeOutput_ = nullptr;
+    bool staysOnTop_ = false;
+    // The pointer was over the window since it came, and left it: windows may cover it now.
+    bool enteredSinceBack_ = false;
+    bool mayBeCovered_ = false;
+    bool wantsKeyboard_ = false;
+    // A fresh surface for the keyboard is activated once it shows.
+    bool activationPending_ = false;
+    bool exclusiveKeyboard_ = false;
+    const bool pressRelativePointer_;
+    // Qt learns the place the window was moved to once the buttons are released.
+    bool placeAfterRelease_ = false;
+    // Waits for the compositor to give the keyboard before the window asks for it outright.
+    QTimer keyboardWait_;
+};

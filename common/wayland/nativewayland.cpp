@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// A build with the layer shell for Qt: the compositor is asked whether it offers the shell
+// before Qt starts, and the activation tokens come from xdg_activation_v1.
+#include "common/nativewayland.h"
+
+#include "common/wayland/layerplacement.h"
+#include "common/wayland/xdgactivation.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <wayland-client.h>
+
+#include <cstring>
+#include <optional>
+#include <utility>
+
+namespace {
+
+bool askCompositor()
+{
+    // A socket handed over by the compositor (WAYLAND_SOCKET) serves one connection, Qt's.
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener{
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
+                *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {}};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+std::optional<bool>& offeredAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
+} // namespace
+
+namespace NativeWayland {
+
+bool layerShellOffered()
+{
+    std::optional<bool>& answer = offeredAnswer();
+    if (!answer)
+        answer = askCompositor();
+    return *answer;
+}
+
+bool active()
+{
+    static const bool running
+        = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && layerShellOffered();
+    return running;
+}
+
+WindowPlacement* createPlacement(QWidget* window, std::function<void(bool)> reshape)
+{
+    return new LayerPlacement(window, std::move(reshape));
+}
+
+QByteArray activationToken(QWindow* origin)
+{
+    XdgActivation* activation = active() ? XdgActivation::instance() : nullptr;
+    return activation ? activation->requestToken(origin) : QByteArray();
+}
+
+void keepActivationToken(const QByteArray& token)
+{
+    XdgActivation::keepToken(token);
+}
+
+} // namespace NativeWayland
