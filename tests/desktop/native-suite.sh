@@ -297,6 +297,9 @@ wait_for 10 "sleep on the screen" sleep_settled
 no_x_window sleep || fail "sleep is an X window on $wm's XWayland: the native mode was not chosen"
 home=$(content_box b)
 IFS='x+' read -r home_w home_h home_x home_y <<<"$home"
+# It opens centred on the desktop, as on X11.
+centred="${home_w}x$home_h+$(((1024 - home_w) / 2))+$(((768 - home_h) / 2))"
+[[ "$home" == "$centred" ]] || fail "sleep opened at $home, not centred on the desktop at $centred"
 sleep_is() { look && [[ "$(content_box)" == "$1" ]]; }
 # Hidden at -426, it is 430 wide (its hide strip reaches 6 pixels further): 4 columns of it stay.
 hidden="4x$home_h+0+$home_y"
@@ -317,6 +320,9 @@ wait "$sleep_pid" 2>/dev/null || true
 # the bar on the right one hides at that output's left edge and leaves its sliver there.
 for pid in "$wm_pid" "$xvfb_pid"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
 start_xvfb "$work/xvfb-two.log" 2048x768
+# The compositor's socket is named anew, after the new X server; none of the first is left.
+rm -f "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/pegrail-*
+display=${DISPLAY#:}
 # The programs have no X server now: a bar that chose X11 would not start.
 outer=$DISPLAY screen=$DISPLAY
 unset DISPLAY
