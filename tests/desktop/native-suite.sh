@@ -14,14 +14,11 @@ set -euo pipefail
 
 wm=${1:?compositor}
 bin=$(realpath "${2:?folder of pegrail and sleep}")
-rounds=${PEGRAIL_DESKTOP_ROUNDS:-200}
-sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-20}
-cover_rounds=${PEGRAIL_COVER_ROUNDS:-5}
 here=$(dirname "$(realpath "$0")")
-
 source "$here/session.sh"
 does native || { echo "$wm runs the programs on XWayland: tests/desktop/desktop-suite.sh runs it"; exit 2; }
 source "$here/bar-hands.sh"
+rounds=${PEGRAIL_DESKTOP_ROUNDS:-200} sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-20} cover_rounds=${PEGRAIL_COVER_ROUNDS:-5}
 # As in a Wayland session: the programs choose their platform themselves.
 export XDG_SESSION_TYPE=wayland
 
