@@ -3,9 +3,10 @@
 // top-level window is mapped, then reads the moment of its first complete paint and its
 // private memory then from the program's own output (PEGRAIL_QUIT_AFTER_FIRST_PAINT), and its
 // peak memory when it has ended.
-// Usage: startwatch PROGRAM [ARGUMENTS...]
+// Usage: startwatch [--paint-only] PROGRAM [ARGUMENTS...]
 // Prints "MAP_MS PAINT_MS PEAK_KIB PRIVATE_KIB PRIVATE_DIRTY_KIB", times counted from just
-// before exec.
+// before exec. With --paint-only no X server is watched (a native Wayland window is no X
+// window), and MAP_MS is the paint's.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -63,22 +64,27 @@ int ignoreErrors(Display*, XErrorEvent*)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: startwatch PROGRAM [ARGUMENTS...]\n");
+    const bool paintOnly = argc > 1 && std::strcmp(argv[1], "--paint-only") == 0;
+    if (argc < (paintOnly ? 3 : 2)) {
+        std::fprintf(stderr, "usage: startwatch [--paint-only] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    if (paintOnly)
+        ++argv;
+    Display* display = paintOnly ? nullptr : XOpenDisplay(nullptr);
+    if (!display && !paintOnly) {
         std::fprintf(stderr, "startwatch: cannot open the display\n");
         return 1;
     }
     XSetErrorHandler(ignoreErrors);
-    const Window root = DefaultRootWindow(display);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    // Windows made on the root; each new one is then watched for its own map, wherever a
-    // window manager puts it.
-    XSelectInput(display, root, SubstructureNotifyMask);
-    XSync(display, False);
+    const Window root = display ? DefaultRootWindow(display) : None;
+    const Atom pidAtom = display ? XInternAtom(display, "_NET_WM_PID", False) : None;
+    if (display) {
+        // Windows made on the root; each new one is then watched for its own map, wherever a
+        // window manager puts it.
+        XSelectInput(display, root, SubstructureNotifyMask);
+        XSync(display, False);
+    }
 
     int output[2];
     if (pipe(output) != 0)
@@ -89,7 +95,8 @@ int main(int argc, char** argv)
         close(output[0]);
         dup2(output[1], STDOUT_FILENO);
         close(output[1]);
-        close(ConnectionNumber(display));
+        if (display)
+            close(ConnectionNumber(display));
         execv(argv[1], argv + 1);
         std::fprintf(stderr, "startwatch: cannot start %s: %s\n", argv[1], std::strerror(errno));
         _exit(127);
@@ -98,8 +105,8 @@ int main(int argc, char** argv)
 
     std::set<Window> created;
     long long mapped = 0;
-    const int connection = ConnectionNumber(display);
-    while (!mapped) {
+    const int connection = display ? ConnectionNumber(display) : -1;
+    while (display && !mapped) {
         if (XPending(display) == 0) {
             // Ended (not reaped yet, for its peak memory below): the events still on their
             // way from the server decide.
@@ -155,8 +162,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startwatch: %s reported no paint and memory\n", argv[1]);
         return 1;
     }
+    if (paintOnly)
+        mapped = painted;
     std::printf("%.3f %.3f %ld %lld %lld\n", static_cast<double>(mapped - start) / 1e6,
                 static_cast<double>(painted - start) / 1e6, usage.ru_maxrss, privateKiB, privateDirtyKiB);
-    XCloseDisplay(display);
+    if (display)
+        XCloseDisplay(display);
     return 0;
 }

@@ -32,8 +32,8 @@ QByteArray startupActivationToken();
 // The application object of both programs. Every event passes through notify(), which is the
 // one place where an error that escapes an event handler is shown to the user. On a Wayland
 // session it runs on Wayland where the compositor offers the layer shell (NativeWayland), on X11
-// (XWayland) otherwise, unless the user chose a platform; the programs it starts are not told so. It installs the translations, the FreedMemoryRelease and the FocusLinks, and
-// makes the StandardIconMemo the application's style.
+// (XWayland) otherwise, unless the user chose a platform; the programs it starts are not told so. It installs the
+// translations, the FreedMemoryRelease and the FocusLinks, and makes the StandardIconMemo the application's style.
 class Application : public QApplication {
     Q_OBJECT
 public:

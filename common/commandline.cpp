@@ -2,6 +2,7 @@
 #include "common/commandline.h"
 
 #include "common/application.h"
+#include "common/nativewayland.h"
 #include "common/pathparts.h"
 #include "common/qtoptions.h"
 #include "common/translations.h"
@@ -51,6 +52,10 @@ std::optional<QString> displayProblem(const QtOptions& qt)
 {
     const QString platform = qt.platform.value_or(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
     if (!platform.isEmpty() && platform.section(QLatin1Char(':'), 0, 0) != QLatin1String("xcb"))
+        return std::nullopt;
+    // Unless told otherwise, a program runs natively where the compositor offers the layer
+    // shell, and needs no X server there.
+    if (platform.isEmpty() && NativeWayland::layerShellOffered())
         return std::nullopt;
     const QByteArray display = qt.display && !qt.display->isEmpty() ? qt.display->toLocal8Bit() : qgetenv("DISPLAY");
     if (display.isEmpty())

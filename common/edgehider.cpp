@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/edgehider.h"
 
+#include "common/application.h"
 #include "common/edgeplacement.h"
 #include "common/nativewayland.h"
 
@@ -26,6 +27,9 @@ EdgeHider::EdgeHider(QWidget* window, int hiddenLeft, std::function<void()> dest
 {
     connect(placement_, &WindowPlacement::recallRequested, this, &EdgeHider::recallRequested);
     connect(placement_, &WindowPlacement::shownInCare, this, &EdgeHider::cameBack);
+    // As a touch of the window's own sliver: a handler of the program's.
+    connect(placement_, &WindowPlacement::sliverTouched, this,
+            [this](QPoint globalPosition) { runGuarded([this, globalPosition] { touchSliver(globalPosition); }); });
 }
 
 void EdgeHider::showAt(QPoint place, Focus focus)

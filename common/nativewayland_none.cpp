@@ -4,10 +4,22 @@
 
 namespace NativeWayland {
 
-bool layerShellOffered() { return false; }
-bool active() { return false; }
-WindowPlacement* createPlacement(QWidget*, std::function<void(bool)>) { return nullptr; }
-QByteArray activationToken(QWindow*) { return {}; }
+bool layerShellOffered()
+{
+    return false;
+}
+bool active()
+{
+    return false;
+}
+WindowPlacement* createPlacement(QWidget*, std::function<void(bool)>)
+{
+    return nullptr;
+}
+QByteArray activationToken(QWindow*)
+{
+    return {};
+}
 void keepActivationToken(const QByteArray&) { }
 
 } // namespace NativeWayland

@@ -19,6 +19,7 @@ QPoint centredOnDesktop(QSize size, const QScreen* screen = nullptr);
 // The screen that shows most of the place; the nearest one when none shows any of it.
 QScreen* screenShowingMost(const QRect& place);
 
-// True on a Wayland session, unless the programs place their windows as layer surfaces. There the compositor places an X client's windows itself and moves
-// them without telling the client, but carries a window when asked to (_NET_WM_MOVERESIZE).
+// True on a Wayland session, unless the programs place their windows as layer surfaces. There the compositor places an
+// X client's windows itself and moves them without telling the client, but carries a window when asked to
+// (_NET_WM_MOVERESIZE).
 bool compositorPlacesWindows();

@@ -47,6 +47,9 @@ Q_SIGNALS:
     void recallRequested();
     // The window came back from the edge and is shown in the desktop's care.
     void shownInCare();
+    // The pointer moved over what stands for the hidden window's sliver, when the window does
+    // not show it itself.
+    void sliverTouched(QPoint globalPosition);
 
 protected:
     // Where the pointer was when the window last passed to the edge.

@@ -43,26 +43,29 @@ PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$work/pegrail" >/dev/null
 
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a/b}'; }
-startup() { # startup LABEL: $runs pairs, bare window and bar in turn
+startup() { # startup LABEL [--paint-only] [ARGUMENTS...]: $runs pairs, bare window and bar in turn
+  local label=$1 watch=()
+  shift
+  [[ "${1:-}" == --paint-only ]] && { watch=(--paint-only); shift; }
   local -a bare_map bar_map bare_paint bar_paint bare_mem bar_mem bare_private bar_private bare_dirty bar_dirty
   local i map paint mem private dirty
   for ((i = 0; i < runs; i++)); do
-    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$bin/barewindow")
+    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "${watch[@]}" "$bin/barewindow" "$@")
     bare_map+=("$map") bare_paint+=("$paint") bare_mem+=("$mem") bare_private+=("$private") bare_dirty+=("$dirty")
-    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "$work/pegrail")
+    read -r map paint mem private dirty < <(PEGRAIL_QUIT_AFTER_FIRST_PAINT=1 "$bin/startwatch" "${watch[@]}" "$work/pegrail" "$@")
     bar_map+=("$map") bar_paint+=("$paint") bar_mem+=("$mem") bar_private+=("$private") bar_dirty+=("$dirty")
   done
   local a b
   a=$(median "${bare_map[@]}") b=$(median "${bar_map[@]}")
-  echo "$1, median of $runs pairs: exec to mapped: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
+  ((${#watch[@]})) || echo "$label, median of $runs pairs: exec to mapped: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
   a=$(median "${bare_paint[@]}") b=$(median "${bar_paint[@]}")
-  echo "$1, median of $runs pairs: exec to first complete paint: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
+  echo "$label, median of $runs pairs: exec to first complete paint: bare window ${a} ms, pegrail ${b} ms, ratio $(ratio "$b" "$a")"
   a=$(median "${bare_mem[@]}") b=$(median "${bar_mem[@]}")
-  echo "$1, median of $runs pairs: peak memory: bare window ${a} KiB, pegrail ${b} KiB, ratio $(ratio "$b" "$a")"
+  echo "$label, median of $runs pairs: peak memory: bare window ${a} KiB, pegrail ${b} KiB, ratio $(ratio "$b" "$a")"
   a=$(median "${bare_private[@]}") b=$(median "${bar_private[@]}")
   local c d
   c=$(median "${bare_dirty[@]}") d=$(median "${bar_dirty[@]}")
-  echo "$1, median of $runs pairs: private memory after the first paint: bare window ${a} KiB (${c} KiB dirty)," \
+  echo "$label, median of $runs pairs: private memory after the first paint: bare window ${a} KiB (${c} KiB dirty)," \
     "pegrail ${b} KiB (${d} KiB dirty), $((b - a)) KiB more ($((d - c)) KiB dirty)"
 }
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -72,5 +75,49 @@ wm=$!
 for _ in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 startup "openbox"
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+kill "$wm" 2>/dev/null
+wm=""
+
+# A build with the native Wayland path (Debian 13), where kwin_wayland is installed: start-up
+# natively and through XWayland, on kwin nested on the X server, to the first complete paint
+# (a native window is no X window); then how long the bar takes from a touch of its sliver to
+# the compositor holding its place again, against a frame of 60 Hz.
+if ldd "$bin/pegrail" | grep -q LayerShellQt && command -v kwin_wayland >/dev/null; then
+  export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-bench
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # Its program file carries a capability that root may not use in a namespace: a copy runs.
+  cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+  KWIN_COMPOSE=Q QT_QUICK_BACKEND=software LIBGL_ALWAYS_SOFTWARE=1 "$work/kwin_wayland" --x11-display "$DISPLAY" \
+    --xwayland --socket "$WAYLAND_DISPLAY" --width 1280 --height 800 >"$work/kwin.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 300); do [[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]] && break; sleep 0.05; done
+  sleep 1
+  startup "kwin, natively" --paint-only
+  startup "kwin, through XWayland" --paint-only -platform xcb
+  printf '[POS]\nTop=300\nLeft=200\n[FORM_STYLE]\nStayOnTop=YES\n' >"$work/pegrail.INI"
+  QT_LOGGING_RULES=pegrail.layerplacement.debug=true "$work/pegrail" 2>"$work/touch.log" &
+  bar=$!
+  sleep 2
+  for ((i = 0; i < runs; i++)); do
+    xdotool mousemove 488 313 click 1
+    sleep 0.3
+    xdotool mousemove 600 500
+    sleep 0.1
+    xdotool mousemove 1 313
+    sleep 0.3
+  done
+  kill "$bar"
+  wait "$bar" 2>/dev/null || true
+  mapfile -t backs < <(sed -n 's/.*back \([0-9.]*\) ms after the touch.*/\1/p' "$work/touch.log")
+  if ((${#backs[@]})); then
+    echo "kwin, natively, ${#backs[@]} touches: touch to the compositor holding the bar's place: median $(median "${backs[@]}") ms," \
+      "longest $(printf '%s\n' "${backs[@]}" | sort -g | tail -1) ms (a frame at 60 Hz: 16.7 ms)"
+  else
+    echo "kwin, natively: no touch brought the bar back" >&2
+  fi
+  unset WAYLAND_DISPLAY
+  kill "$wm" 2>/dev/null
+  wm=""
+fi
 
 ((soak_rounds == 0)) || bench/soak.sh "$bin" "$soak_rounds"

@@ -2,6 +2,7 @@
 #include "common/wayland/layerplacement.h"
 
 #include "common/screenplace.h"
+#include "common/wayland/edgesliver.h"
 #include "common/wayland/xdgactivation.h"
 
 #include <LayerShellQt/Window>
@@ -10,12 +11,15 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <wayland-client.h>
+
+Q_LOGGING_CATEGORY(layerPlacement, "pegrail.layerplacement", QtWarningMsg)
 
 namespace {
 
@@ -37,7 +41,8 @@ void waitForCompositor()
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
     wl_callback* done = wl_display_sync(wrapper);
     bool answered = false;
-    static const wl_callback_listener listener{[](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    static const wl_callback_listener listener{
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
     wl_callback_add_listener(done, &listener, &answered);
     while (!answered && wl_display_dispatch_queue(display, queue) >= 0) { }
     wl_callback_destroy(done);
@@ -46,6 +51,8 @@ void waitForCompositor()
 }
 
 } // namespace
+
+LayerPlacement::~LayerPlacement() = default;
 
 LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshape)
     : WindowPlacement(window)
@@ -94,6 +101,7 @@ int LayerPlacement::edgeLeft(int hiddenLeft) const
 void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
 {
     const bool passage = atEdge != atEdge_;
+    const bool shown = window_->isVisible() || sliverStands();
     QScreen* before = output();
     if (passage && atEdge) {
         edgeOutput_ = before;
@@ -109,19 +117,71 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         if (reshape_)
             reshape_(atEdge);
     }
-    if (!window_->isVisible()) {
+    if (!shown) {
         window_->move(topLeft);
-    } else if (focus == Focus::Take && !atEdge) {
+    } else if (reachesBeyondOutput()) {
+        standAsSliver();
+    } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
+               || (passage && atEdge && window_->isActiveWindow())) {
+        // A fresh surface: on another output, for the keyboard, or without it. A compositor
+        // gives the keyboard back to the window the user had before only when the surface that
+        // holds it goes (kwin keeps it with a surface that merely no longer asks for it).
+        sliverFor_ = false;
+        if (sliver_)
+            sliver_->hide();
         window_->move(topLeft);
-        remapForKeyboard();
-    } else if (output() != before) {
-        window_->move(topLeft);
+        if (focus == Focus::Take && !atEdge) {
+            wantsKeyboard_ = true;
+            activationPending_ = true;
+        }
         remap();
     } else {
         moveLiveSurface();
     }
+    if (passage && !atEdge && touchClock_.isValid()) {
+        // For the benchmarks: from the touch heard to the compositor holding the place.
+        qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
+        touchClock_.invalidate();
+    }
     if (passage && !atEdge)
         Q_EMIT shownInCare();
+}
+
+bool LayerPlacement::reachesBeyondOutput() const
+{
+    const QScreen* screen = output();
+    if (!atEdge_ || !screen || place_.x() >= screen->geometry().left())
+        return false;
+    const QPoint beyond(screen->geometry().left() - 1, place_.y() + window_->height() / 2);
+    const QScreen* neighbour = QGuiApplication::screenAt(beyond);
+    return neighbour && neighbour != screen;
+}
+
+void LayerPlacement::standAsSliver()
+{
+    window_->move(place_);
+    const QRect area = output()->geometry();
+    const int hiddenPart = area.left() - place_.x();
+    const QPixmap whole = window_->grab();
+    const qreal ratio = whole.devicePixelRatio();
+    QPixmap part
+        = whole.copy(QRectF(hiddenPart * ratio, 0, (window_->width() - hiddenPart) * ratio, whole.height()).toRect());
+    part.setDevicePixelRatio(ratio);
+    window_->hide();
+    if (!sliver_) {
+        sliver_ = std::make_unique<EdgeSliver>();
+        connect(sliver_.get(), &EdgeSliver::touched, this, [this](QPoint globalPosition) {
+            touchClock_.start();
+            Q_EMIT sliverTouched(globalPosition);
+        });
+    }
+    sliverFor_ = true;
+    sliver_->standFor(part, QPoint(area.left(), place_.y()), output());
+}
+
+bool LayerPlacement::sliverStands() const
+{
+    return sliverFor_;
 }
 
 void LayerPlacement::setStaysOnTop(bool onTop)
@@ -135,7 +195,9 @@ void LayerPlacement::bringForward()
 {
     mayBeCovered_ = false;
     enteredSinceBack_ = false;
-    remapForKeyboard();
+    wantsKeyboard_ = true;
+    activationPending_ = true;
+    remap();
 }
 
 void LayerPlacement::configure()
@@ -157,10 +219,12 @@ void LayerPlacement::configure()
     layer->setAnchors(LayerShellQt::Window::Anchors(LayerShellQt::Window::AnchorTop)
                       | LayerShellQt::Window::AnchorLeft);
     using Keyboard = LayerShellQt::Window::KeyboardInteractivity;
-    layer->setKeyboardInteractivity(atEdge_             ? Keyboard::KeyboardInteractivityNone
-                                        : exclusiveKeyboard_ ? Keyboard::KeyboardInteractivityExclusive
-                                                             : Keyboard::KeyboardInteractivityOnDemand);
+    layer->setKeyboardInteractivity(atEdge_ || mappingWithoutKeyboard_ ? Keyboard::KeyboardInteractivityNone
+                                        : exclusiveKeyboard_           ? Keyboard::KeyboardInteractivityExclusive
+                                                                       : Keyboard::KeyboardInteractivityOnDemand);
     const bool onTop = staysOnTop_ || atEdge_ || !mayBeCovered_;
+    qCDebug(layerPlacement) << "place" << place_ << "at edge" << atEdge_ << "on top" << onTop << "keyboard"
+                            << layer->keyboardInteractivity() << "on" << (screen ? screen->name() : QString());
     layer->setLayer(onTop ? LayerShellQt::Window::LayerTop : LayerShellQt::Window::LayerBottom);
     const QRect area = screen ? screen->geometry() : QRect();
     layer->setMargins(QMargins(place_.x() - area.x(), place_.y() - area.y(), 0, 0));
@@ -194,16 +258,21 @@ void LayerPlacement::moveLiveSurface()
 
 void LayerPlacement::remap()
 {
-    // A fresh surface, given its state as it shows (the Show event).
+    // A fresh surface, given its state as it shows (the Show event). sway gives the keyboard to
+    // a surface that asks for it as it maps: one not asked for maps without, and asks once it
+    // shows, so that a click may still give it the keyboard.
+    mappingWithoutKeyboard_ = !wantsKeyboard_;
     window_->hide();
     window_->show();
 }
 
-void LayerPlacement::remapForKeyboard()
+void LayerPlacement::pointerLeft()
 {
-    wantsKeyboard_ = true;
-    activationPending_ = true;
-    remap();
+    qCDebug(layerPlacement) << "pointer left; at edge" << atEdge_ << "entered since back" << enteredSinceBack_;
+    if (atEdge_ || !enteredSinceBack_ || staysOnTop_ || mayBeCovered_ || QApplication::activePopupWidget())
+        return;
+    mayBeCovered_ = true;
+    commit();
 }
 
 void LayerPlacement::takeKeyboard()
@@ -237,6 +306,19 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
             activationPending_ = false;
             takeKeyboard();
         }
+        if (event->type() == QEvent::Expose && native && native->isExposed() && mappingWithoutKeyboard_) {
+            mappingWithoutKeyboard_ = false;
+            commit();
+        }
+        // The pointer over the surface, as the compositor tells it: on the window and its
+        // controls alike.
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
+            enteredSinceBack_ = true;
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
+            touchClock_.start();
+        // The user turns to other windows: they may cover a window that does not stay on top.
+        if (event->type() == QEvent::Leave)
+            pointerLeft();
         // Before the controls hear of the release, whose position was reckoned from the old place.
         if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
             && QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -250,23 +332,15 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         watchNativeWindow();
         break;
     case QEvent::Show:
-        // Before the surface is made: it is made a layer surface, on its output, at its place.
+        // Before the surface is made: it is made a layer surface, on its output, at its place,
+        // which is where the window was put before it was shown (the programs centre their
+        // windows so) or where this placement moved it.
+        place_ = window_->pos();
         configure();
         break;
     case QEvent::WindowActivate:
         if (wantsKeyboard_ || exclusiveKeyboard_)
             keyboardTaken();
-        break;
-    case QEvent::Enter:
-        if (!atEdge_)
-            enteredSinceBack_ = true;
-        break;
-    case QEvent::Leave:
-        // The user turns to other windows: they may cover a window that does not stay on top.
-        if (!atEdge_ && enteredSinceBack_ && !staysOnTop_ && !mayBeCovered_ && !QApplication::activePopupWidget()) {
-            mayBeCovered_ = true;
-            commit();
-        }
         break;
     default:
         break;

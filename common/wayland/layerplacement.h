@@ -3,11 +3,14 @@
 
 #include "common/windowplacement.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
+class EdgeSliver;
 class QScreen;
 class QWidget;
 
@@ -20,7 +23,8 @@ class QWidget;
 // coming back for the keyboard, maps a fresh surface. The window takes no keyboard at the edge
 // and by a touch; asked for (recall), it is mapped afresh and activated (sway gives the keyboard to
 // a surface as it maps, kwin at an activation with a token), and where neither gave it, it holds
-// the keyboard exclusively until it has it.
+// the keyboard exclusively until it has it. Where another output lies left of its own, a layer
+// surface at the edge would show on that output: there an EdgeSliver stands for it.
 //
 // Stacking by layer: the top layer is above every window. A window that does not stay on top
 // comes (and starts) in the top layer too and passes to the bottom layer once the pointer has
@@ -31,6 +35,7 @@ class LayerPlacement : public WindowPlacement {
 public:
     // reshape, when given, runs before the window stands at the edge (true) or comes back (false).
     LayerPlacement(QWidget* window, std::function<void(bool atEdge)> reshape);
+    ~LayerPlacement() override;
 
     void moveTo(QPoint topLeft, bool atEdge, Focus focus = Focus::Keep) override;
     using WindowPlacement::moveTo;
@@ -49,14 +54,18 @@ private:
     QScreen* output() const;
     // Gives the surface its output, layer, margins and keyboard, before it maps or on the live one.
     void configure();
+    // At the edge, whether the window reaches onto another output left of its own, where a
+    // layer surface would show; then its sliver stands for it.
+    bool reachesBeyondOutput() const;
+    void standAsSliver();
+    bool sliverStands() const;
     // configure() on the live surface.
     void commit();
     // Moves the shown surface on its output.
     void moveLiveSurface();
     void remap();
-    // Maps a fresh surface, then activates it.
-    void remapForKeyboard();
     void watchNativeWindow();
+    void pointerLeft();
     void takeKeyboard();
     void keyboardTaken();
 
@@ -70,12 +79,19 @@ private:
     bool enteredSinceBack_ = false;
     bool mayBeCovered_ = false;
     bool wantsKeyboard_ = false;
+    // A fresh surface maps without the keyboard, and asks for it once it shows.
+    bool mappingWithoutKeyboard_ = false;
     // A fresh surface for the keyboard is activated once it shows.
     bool activationPending_ = false;
     bool exclusiveKeyboard_ = false;
+    std::unique_ptr<EdgeSliver> sliver_;
+    // The sliver stands for the hidden window.
+    bool sliverFor_ = false;
     const bool pressRelativePointer_;
     // Qt learns the place the window was moved to once the buttons are released.
     bool placeAfterRelease_ = false;
+    // Since the pointer touched the window at the edge.
+    QElapsedTimer touchClock_;
     // Waits for the compositor to give the keyboard before the window asks for it outright.
     QTimer keyboardWait_;
 };

@@ -26,12 +26,11 @@ bool askCompositor()
     if (!display)
         return false;
     bool offered = false;
-    static const wl_registry_listener listener{
-        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-                *static_cast<bool*>(data) = true;
-        },
-        [](void*, wl_registry*, uint32_t) {}};
+    static const wl_registry_listener listener{[](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+                                                   if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
+                                                       *static_cast<bool*>(data) = true;
+                                               },
+                                               [](void*, wl_registry*, uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, &offered);
     wl_display_roundtrip(display);

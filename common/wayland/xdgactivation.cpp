@@ -19,7 +19,8 @@ void announced(void* data, wl_registry* registry, uint32_t name, const char* int
 {
     auto** activation = static_cast<xdg_activation_v1**>(data);
     if (!*activation && std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-        *activation = static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+        *activation
+            = static_cast<xdg_activation_v1*>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
 }
 
 void withdrawn(void*, wl_registry*, uint32_t) { }

@@ -98,8 +98,7 @@ QByteArray tokenFrom(int fd)
         token.append(buffer, got);
     }
     // Anything else is no token the compositor made.
-    const bool printable
-        = std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 127; });
+    const bool printable = std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 127; });
     return printable && token.size() <= MaxTokenLength ? token : QByteArray();
 }
 

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void helpAndVersionNeedNoDisplay();
     void refusalsAreOneLineAndExitOne_data();
     void refusalsAreOneLineAndExitOne();
+    void aWaylandSessionWithoutTheLayerShellNeedsX_data();
+    void aWaylandSessionWithoutTheLayerShellNeedsX();
     void qtsOwnOptionsStartOnThePlatformGiven_data();
     void qtsOwnOptionsStartOnThePlatformGiven();
 };
@@ -164,6 +166,27 @@ void TestCommandLine::refusalsAreOneLineAndExitOne()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, expected);
     QCOMPARE(result.out, QString());
+}
+
+void TestCommandLine::aWaylandSessionWithoutTheLayerShellNeedsX_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("pegrail") << QStringLiteral("pegrail");
+    QTest::newRow("sleep") << QStringLiteral("sleep");
+}
+
+void TestCommandLine::aWaylandSessionWithoutTheLayerShellNeedsX()
+{
+    // No compositor answers there, so none offers the layer shell: the program runs through
+    // XWayland, and says so when there is no X server.
+    QFETCH(QString, program);
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("no-compositor-here"));
+    const Run result = run(program, {}, environment);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, program + ": no display to open a window on: DISPLAY is not set\n");
 }
 
 void TestCommandLine::qtsOwnOptionsStartOnThePlatformGiven_data()
