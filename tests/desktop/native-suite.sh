@@ -320,9 +320,7 @@ start_xvfb "$work/xvfb-two.log" 2048x768
 # The compositor's socket is named anew, after the new X server; none of the first is left.
 rm -f "$XDG_RUNTIME_DIR"/wayland-* "$XDG_RUNTIME_DIR"/pegrail-*
 display=${DISPLAY#:}
-# The programs have no X server now: a bar that chose X11 would not start.
 outer=$DISPLAY screen=$DISPLAY
-unset DISPLAY
 outputs=2 start_wm
 output_windows() { xwininfo -display "$outer" -root -children | awk '/ 1024x768\+/ {print $1}'; }
 two_outputs() { (($(output_windows | wc -l) == 2)); }
@@ -331,11 +329,28 @@ wait_for 10 "$wm's Wayland socket" wayland_socket
 # The later of the two windows is the second output.
 second=$(output_windows | sort | tail -1)
 pointer windowmove "$second" 1024 0
+# Its XWayland: the one its process names, or in the suite's own folder of X sockets the one that
+# answers (the first compositor's may have left its socket).
+xwayland_again() {
+  local socket
+  if [[ -z "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
+    DISPLAY=$(xwayland_display) && xwayland_answers
+    return
+  fi
+  for socket in /tmp/.X11-unix/X*; do
+    [[ "${socket##*/X}" != "$display" ]] || continue
+    export DISPLAY=:${socket##*/X}
+    xwayland_answers && return 0
+  done
+  return 1
+}
+wait_for 30 "$wm's XWayland with two outputs" xwayland_again
 sleep 1
 left=1200 top=300
 write_settings '[COLOR]' 'Table=clFuchsia'
 start_bar
 wait_back "the start on the right output"
+no_x_window pegrail || fail "the bar on two outputs is an X window on $wm's XWayland"
 for ((round = 1; round <= 10; round++)); do
   hide_by_strip
   wait_bar_at $((1024 - 287)) "$top" "two outputs, round $round, hiding" 1024
@@ -344,4 +359,11 @@ for ((round = 1; round <= 10; round++)); do
   wait_back "two outputs, round $round, coming back from the right output's edge"
 done
 step "two outputs: 10 rounds of hiding at the right output's left edge (its sliver at 1024, nothing on the left output), back by a touch there"
+
+# --- A Wayland session without an X server --------------------------------------------------------
+# Where no DISPLAY is set (no XWayland), the bar runs natively all the same.
+exit_bar
+start_bar -u DISPLAY
+wait_back "a start without DISPLAY"
+step "the bar started without DISPLAY stands at $left,$top"
 echo "PASS [$wm] in $SECONDS s"
