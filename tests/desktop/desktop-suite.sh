@@ -20,6 +20,12 @@ here=$(dirname "$(realpath "$0")")
 # The window manager's session, its input and what it does (does WORD).
 source "$here/session.sh"
 ! does native || { echo "$wm runs the programs natively: tests/desktop/native-suite.sh runs it"; exit 2; }
+# Where the compositor offers the layer shell, the programs would run natively (native-suite.sh
+# tests that); here the user tells them to use its XWayland.
+if does layer-shell; then
+  export QT_QPA_PLATFORM=xcb
+  step "$wm offers the layer shell: the programs are told QT_QPA_PLATFORM=xcb, to run on its XWayland"
+fi
 
 # --- The bar, from a prepared settings file -----------------------------------------------------
 source "$here/bar-hands.sh"
@@ -170,9 +176,10 @@ step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 
 # only a second later: a click or a drag right after a touch was lost now and then).
 ! xprop -id "$(bar_window)" WM_PROTOCOLS 2>/dev/null | grep -q _NET_WM_SYNC_REQUEST ||
   fail "the returned bar takes part in _NET_WM_SYNC_REQUEST"
-# The bar runs on X11 in a Wayland session; the programs it starts run where the session puts them.
+# The bar runs on X11 in a Wayland session; the programs it starts run where the session puts them:
+# they get the user's Qt platform, where the user chose one, and none of the bar's own.
 if ((launches > 0)); then
-  [[ "$(sort -u "$work/launch-platform.log")" == unset ]] ||
+  [[ "$(sort -u "$work/launch-platform.log")" == "${QT_QPA_PLATFORM:-unset}" ]] ||
     fail "the programs the bar started were told a Qt platform: $(sort -u "$work/launch-platform.log" | tr '\n' ' ')"
   step "the programs the bar started inherit no Qt platform of its own"
 fi

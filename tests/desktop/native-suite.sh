@@ -249,6 +249,7 @@ cover_round() { # cover_round ROUND native|x on-top|normal
   # Into the window beside the bar's place, and type; hide and type on; touch and type on.
   click_at $((left + 145)) $((top + 60)) 1
   sleep 0.3
+  [[ "$style" == normal ]] || wait_back "$what: above the window clicked into"
   pointer type --delay 15 "before$round"
   if [[ "$style" == on-top ]]; then
     hide_by_strip

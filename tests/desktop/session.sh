@@ -25,6 +25,7 @@
 #   no-raise        raises no X window at a program's request nor at a pager's
 #   no-layer-shell  offers no layer shell: the programs run on its XWayland, also in a build that
 #                   could run them natively
+#   layer-shell     offers the layer shell: the X11 suite tells the programs QT_QPA_PLATFORM=xcb
 #   native          offers the layer shell: the programs run natively, as its own Wayland clients
 #                   (the bar and sleep as layer surfaces), tested by native-suite.sh
 declare -A does=(
@@ -32,9 +33,9 @@ declare -A does=(
   [mutter]="late-clicks"
   [i3]="no-above no-minimise"
   [mutter-wayland]="wayland namespace late-clicks no-layer-shell"
-  [kwin-wayland]="wayland namespace"
+  [kwin-wayland]="wayland namespace layer-shell"
   [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
-  [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise"
+  [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise layer-shell"
   [kwin-native]="wayland namespace native"
   [sway-native]="wayland refuses-root native"
   [labwc-native]="wayland namespace native"
