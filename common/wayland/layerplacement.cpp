@@ -59,7 +59,7 @@ LayerPlacement::LayerPlacement(QWidget* window, std::function<void(bool)> reshap
     , window_(window)
     , reshape_(std::move(reshape))
     , place_(window->pos())
-    , pressRelativePointer_(!qEnvironmentVariableIsEmpty("SWAYSOCK"))
+    , sway_(!qEnvironmentVariableIsEmpty("SWAYSOCK"))
 {
     keyboardWait_.setSingleShot(true);
     connect(&keyboardWait_, &QTimer::timeout, this, [this] {
@@ -114,6 +114,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         // over it and left.
         mayBeCovered_ = false;
         enteredSinceBack_ = false;
+        keyboardAsked_ = false;
         if (reshape_)
             reshape_(atEdge);
     }
@@ -219,9 +220,10 @@ void LayerPlacement::configure()
     layer->setAnchors(LayerShellQt::Window::Anchors(LayerShellQt::Window::AnchorTop)
                       | LayerShellQt::Window::AnchorLeft);
     using Keyboard = LayerShellQt::Window::KeyboardInteractivity;
-    layer->setKeyboardInteractivity(atEdge_ || mappingWithoutKeyboard_ ? Keyboard::KeyboardInteractivityNone
-                                        : exclusiveKeyboard_           ? Keyboard::KeyboardInteractivityExclusive
-                                                                       : Keyboard::KeyboardInteractivityOnDemand);
+    layer->setKeyboardInteractivity(exclusiveKeyboard_ ? Keyboard::KeyboardInteractivityExclusive
+                                        : !atEdge_ && (keyboardAsked_ || wantsKeyboard_)
+                                        ? Keyboard::KeyboardInteractivityOnDemand
+                                        : Keyboard::KeyboardInteractivityNone);
     const bool onTop = staysOnTop_ || atEdge_ || !mayBeCovered_;
     qCDebug(layerPlacement) << "place" << place_ << "at edge" << atEdge_ << "on top" << onTop << "keyboard"
                             << layer->keyboardInteractivity() << "on" << (screen ? screen->name() : QString());
@@ -249,7 +251,7 @@ void LayerPlacement::moveLiveSurface()
     waitForCompositor();
     // sway, while a button is held, gives the pointer's position on the surface from where the
     // surface stood at the press: there Qt learns the new place once the buttons are released.
-    if (pressRelativePointer_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
+    if (sway_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
         placeAfterRelease_ = true;
         return;
     }
@@ -258,10 +260,7 @@ void LayerPlacement::moveLiveSurface()
 
 void LayerPlacement::remap()
 {
-    // A fresh surface, given its state as it shows (the Show event). sway gives the keyboard to
-    // a surface that asks for it as it maps: one not asked for maps without, and asks once it
-    // shows, so that a click may still give it the keyboard.
-    mappingWithoutKeyboard_ = !wantsKeyboard_;
+    // A fresh surface, given its state as it shows (the Show event).
     window_->hide();
     window_->show();
 }
@@ -289,6 +288,9 @@ void LayerPlacement::takeKeyboard()
 void LayerPlacement::keyboardTaken()
 {
     keyboardWait_.stop();
+    // Asking no more would take the keyboard away again (sway).
+    if (wantsKeyboard_)
+        keyboardAsked_ = true;
     wantsKeyboard_ = false;
     if (!exclusiveKeyboard_)
         return;
@@ -306,14 +308,21 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
             activationPending_ = false;
             takeKeyboard();
         }
-        if (event->type() == QEvent::Expose && native && native->isExposed() && mappingWithoutKeyboard_) {
-            mappingWithoutKeyboard_ = false;
+        // The user's click asks for the keyboard (kwin gives it as the surface asks).
+        if (event->type() == QEvent::MouseButtonPress && !atEdge_ && !keyboardAsked_) {
+            keyboardAsked_ = true;
             commit();
         }
         // The pointer over the surface, as the compositor tells it: on the window and its
         // controls alike.
-        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_) {
             enteredSinceBack_ = true;
+            // sway gives the keyboard only at a press on a surface that asks for it already.
+            if (sway_ && !keyboardAsked_) {
+                keyboardAsked_ = true;
+                commit();
+            }
+        }
         if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
             touchClock_.start();
         // The user turns to other windows: they may cover a window that does not stay on top.
