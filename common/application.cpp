@@ -122,7 +122,8 @@ int& choosingPlatform(int& argc)
             askOfQt("QT_QPA_PLATFORM", "wayland;xcb");
         // Qt reckons every top-level window at its screen's corner unless told otherwise; a layer
         // surface stands where its place says.
-        askOfQt("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
+        if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_FIXED_POSITIONS"))
+            askOfQt("QT_WAYLAND_DISABLE_FIXED_POSITIONS", "1");
     } else if (chosen.isEmpty()) {
         askOfQt("QT_QPA_PLATFORM", "xcb");
     }

@@ -12,12 +12,15 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <wayland-client.h>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(layerPlacement, "pegrail.layerplacement", QtWarningMsg)
 
@@ -28,27 +31,12 @@ namespace {
 constexpr int KeyboardWait = 300;
 constexpr int ExclusiveKeyboardLimit = 2000;
 
-// Returns once the compositor has handled every request made so far.
-void waitForCompositor()
-{
-    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
-    wl_display* display = wayland ? wayland->display() : nullptr;
-    if (!display)
-        return;
-    // On a queue of its own, so that nothing of Qt's is dispatched meanwhile.
-    wl_event_queue* queue = wl_display_create_queue(display);
-    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
-    wl_callback* done = wl_display_sync(wrapper);
-    bool answered = false;
-    static const wl_callback_listener listener{
-        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
-    wl_callback_add_listener(done, &listener, &answered);
-    while (!answered && wl_display_dispatch_queue(display, queue) >= 0) { }
-    wl_callback_destroy(done);
-    wl_proxy_wrapper_destroy(wrapper);
-    wl_event_queue_destroy(queue);
-}
+// A place the compositor was asked for, to be learnt when it has it.
+struct AskedPlace {
+    QPointer<LayerPlacement> placement;
+    QPoint place;
+    int generation;
+};
 
 } // namespace
 
@@ -119,7 +107,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
             reshape_(atEdge);
     }
     if (!shown) {
-        window_->move(topLeft);
+        moveQtsPlace(topLeft);
     } else if (reachesBeyondOutput()) {
         standAsSliver();
     } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
@@ -130,7 +118,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         sliverFor_ = false;
         if (sliver_)
             sliver_->hide();
-        window_->move(topLeft);
+        moveQtsPlace(topLeft);
         if (focus == Focus::Take && !atEdge) {
             wantsKeyboard_ = true;
             activationPending_ = true;
@@ -138,11 +126,6 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         remap();
     } else {
         moveLiveSurface();
-    }
-    if (passage && !atEdge && touchClock_.isValid()) {
-        // For the benchmarks: from the touch heard to the compositor holding the place.
-        qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
-        touchClock_.invalidate();
     }
     if (passage && !atEdge)
         Q_EMIT shownInCare();
@@ -160,7 +143,7 @@ bool LayerPlacement::reachesBeyondOutput() const
 
 void LayerPlacement::standAsSliver()
 {
-    window_->move(place_);
+    moveQtsPlace(place_);
     const QRect area = output()->geometry();
     const int hiddenPart = area.left() - place_.x();
     const QPixmap whole = window_->grab();
@@ -241,21 +224,54 @@ void LayerPlacement::commit()
 
 void LayerPlacement::moveLiveSurface()
 {
-    // Qt reckons the global position of the pointer's events from where it believes the window
-    // stands, and the compositor gives their position on the surface as it shows it: the two
-    // must agree, or a drag that follows the pointer runs away from it. So the new margins are
-    // committed at once, the compositor is waited for until it has them, and only then does Qt
-    // learn the new place.
+    // The new margins are committed at once, and Qt learns the place once the compositor has it.
     configure();
     window_->repaint();
-    waitForCompositor();
     // sway, while a button is held, gives the pointer's position on the surface from where the
     // surface stood at the press: there Qt learns the new place once the buttons are released.
     if (sway_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
         placeAfterRelease_ = true;
         return;
     }
-    window_->move(place_);
+    learnPlaceInOrder();
+}
+
+void LayerPlacement::learnPlaceInOrder()
+{
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    wl_display* display = wayland ? wayland->display() : nullptr;
+    if (!display) {
+        moveQtsPlace(place_);
+        return;
+    }
+    // On Qt's own queue, so that the answer comes in order with the pointer's events: those
+    // before it were reckoned from the old place, those after it from the new one.
+    wl_callback* done = wl_display_sync(display);
+    static const wl_callback_listener listener{[](void* data, wl_callback* callback, uint32_t) {
+        const std::unique_ptr<AskedPlace> asked(static_cast<AskedPlace*>(data));
+        wl_callback_destroy(callback);
+        if (asked->placement && asked->generation == asked->placement->generation_)
+            asked->placement->compositorHasPlace(asked->place);
+    }};
+    wl_callback_add_listener(done, &listener, new AskedPlace{this, place_, generation_});
+    wl_display_flush(display);
+}
+
+void LayerPlacement::compositorHasPlace(QPoint place)
+{
+    window_->move(place);
+    if (touchClock_.isValid()) {
+        // For the benchmarks: from the touch heard to the compositor holding the place.
+        qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
+        touchClock_.invalidate();
+    }
+}
+
+void LayerPlacement::moveQtsPlace(QPoint place)
+{
+    // Whatever the compositor answers later for an earlier place is past.
+    ++generation_;
+    window_->move(place);
 }
 
 void LayerPlacement::remap()
@@ -332,7 +348,7 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
             && QGuiApplication::mouseButtons() == Qt::NoButton) {
             placeAfterRelease_ = false;
-            window_->move(place_);
+            moveQtsPlace(place_);
         }
         return false;
     }

@@ -105,8 +105,8 @@ void BarPlacement::keepShownPlace()
     }
     if (!saved.left.value || !saved.top.value)
         return;
-    if (QPoint(*saved.left.value, *saved.top.value) != bar_->pos())
-        preferences_.savePlace(bar_->pos());
+    if (QPoint(*saved.left.value, *saved.top.value) != hider_->place())
+        preferences_.savePlace(hider_->place());
 }
 
 BarPlacement::PlaceReading BarPlacement::readSavedPlace(bool returning)
@@ -168,7 +168,7 @@ void BarPlacement::savePlaceOnClose()
     // Where the compositor places the bar itself, where it stands is none of the user's choice:
     // only the user's drags save a place there.
     if (!compositorPlacesWindows())
-        preferences_.savePlace(bar_->pos());
+        preferences_.savePlace(hider_->place());
 }
 
 void BarPlacement::nudge(QPoint delta)
