@@ -65,8 +65,15 @@ wait_bar_at() { # wait_bar_at X Y WHAT [EDGE]: the bar stands there, exactly
   done
 }
 wait_hidden() { wait_bar_at -287 "$top" "$1"; }
+wait_content() { # wait_content BOX WHAT: all that the screen shows on the empty desktop is in BOX
+  local deadline=$((SECONDS + 10)) seen
+  until look && seen=$(content_box) && [[ "$seen" == "$1" ]]; do
+    ((SECONDS < deadline)) || fail "$2: the screen shows $seen, not $1"
+    sleep 0.05
+  done
+}
 # Nothing but the bar on the screen, all of its 290 by 27 pixels at its place.
-bar_alone() { look && [[ "$(content_box)" == "290x27+$left+$top" ]]; }
+wait_alone() { wait_content "290x27+$left+$top" "$1"; }
 wait_back() { wait_bar_at "$left" "$top" "$1"; }
 start_bar() { # start_bar [ENV...]: the bar, in the background
   env "$@" "$app/pegrail" >>"$work/bar.log" 2>&1 &
@@ -87,7 +94,7 @@ write_settings '[COLOR]' 'Table=clFuchsia' '[FORM_STYLE]' 'StayOnTop=YES'
 [[ "$(bar_box)" == none ]] || fail "the empty screen shows the bar's table colour at $(bar_box)"
 start_bar
 wait_back "start-up"
-wait_for 5 "nothing but the bar's 290x27 at $left,$top on the screen (it shows $(content_box))" bar_alone
+wait_alone "start-up, the bar alone on the screen"
 no_x_window pegrail || fail "the bar is an X window on $wm's XWayland: the native mode was not chosen"
 step "the bar stands at $left,$top, a layer surface of $wm and no X window"
 
@@ -144,7 +151,7 @@ step "exit saved $left,$top; the restarted bar stands there"
 # again once Escape has closed it.
 pointer mousemove 700 $((top + 200))
 sleep 0.3
-wait_for 5 "nothing but the bar on the screen before the menu" bar_alone
+wait_alone "the bar alone before the menu"
 cp "$work/look.miff" "$work/alone.miff"
 for dialog in About:6 Help:7; do
   title=${dialog%%:*} downs=${dialog##*:}
@@ -161,7 +168,7 @@ for dialog in About:6 Help:7; do
     || fail "the $title dialog took no keyboard (a screen reader heard last: $(tail -1 "$work/focus.txt"))"
   keys Escape
   pointer mousemove 700 $((top + 200))
-  wait_for 10 "the $title dialog to close on Escape (the screen shows $(content_box))" bar_alone
+  wait_alone "the $title dialog closing on Escape"
   step "the menu by the keyboard ran $title: the dialog showed with the keyboard on its button \"$(tail -1 "$work/focus.txt" | sed 's/^push button: //')\", and Escape closed it"
 done
 
@@ -197,7 +204,7 @@ sleep 0.3
 keys Return
 # Away from the buttons, whose hints would show.
 pointer mousemove 700 $((top + 200))
-wait_for 10 "the message box to close on Return (the screen shows $(content_box))" bar_alone
+wait_alone "the message box closing on Return"
 box_open && fail "a screen reader still finds the message box after Return"
 step "a native drag dropped on button 7: the box showed and Return answered it, the file holds the name"
 
@@ -270,7 +277,7 @@ cover_round() { # cover_round ROUND native|x on-top|normal
   kill "$cover_pid" 2>/dev/null || true
   wait "$cover_pid" 2>/dev/null || true
   pointer mousemove 700 $((top + 200))
-  wait_for 10 "the $what to close (the screen shows $(content_box))" bar_alone
+  wait_alone "the $what closing"
 }
 for style in on-top normal; do
   exit_bar
@@ -298,15 +305,14 @@ IFS='x+' read -r home_w home_h home_x home_y <<<"$home"
 # It opens centred on the desktop, as on X11.
 centred="${home_w}x$home_h+$(((1024 - home_w) / 2))+$(((768 - home_h) / 2))"
 [[ "$home" == "$centred" ]] || fail "sleep opened at $home, not centred on the desktop at $centred"
-sleep_is() { look && [[ "$(content_box)" == "$1" ]]; }
 # Hidden at -426, it is 430 wide (its hide strip reaches 6 pixels further): 4 columns of it stay.
 hidden="4x$home_h+0+$home_y"
 for ((round = 1; round <= sleep_rounds; round++)); do
   click_at $((home_x + home_w - 8)) $((home_y + 100)) 1
-  wait_for 10 "sleep hidden, its sliver $hidden, in round $round (the screen shows $(content_box))" sleep_is "$hidden"
+  wait_content "$hidden" "sleep hiding in round $round"
   pointer mousemove 700 700
   pointer mousemove 1 $((home_y + 100 + RANDOM % 5))
-  wait_for 10 "sleep back at $home in round $round (the screen shows $(content_box))" sleep_is "$home"
+  wait_content "$home" "sleep coming back in round $round"
   kill -0 "$sleep_pid" 2>/dev/null || fail "sleep ended"
 done
 step "$sleep_rounds rounds of sleep hiding at -426 (a 4-pixel sliver left) and coming back to $home"
