@@ -12,15 +12,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <wayland-client.h>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(layerPlacement, "pegrail.layerplacement", QtWarningMsg)
 
@@ -31,12 +28,27 @@ namespace {
 constexpr int KeyboardWait = 300;
 constexpr int ExclusiveKeyboardLimit = 2000;
 
-// A place the compositor was asked for, to be learnt when it has it.
-struct AskedPlace {
-    QPointer<LayerPlacement> placement;
-    QPoint place;
-    int generation;
-};
+// Returns once the compositor has handled every request made so far.
+void waitForCompositor()
+{
+    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+    wl_display* display = wayland ? wayland->display() : nullptr;
+    if (!display)
+        return;
+    // On a queue of its own, so that nothing of Qt's is dispatched meanwhile.
+    wl_event_queue* queue = wl_display_create_queue(display);
+    auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue);
+    wl_callback* done = wl_display_sync(wrapper);
+    bool answered = false;
+    static const wl_callback_listener listener{
+        [](void* data, wl_callback*, uint32_t) { *static_cast<bool*>(data) = true; }};
+    wl_callback_add_listener(done, &listener, &answered);
+    while (!answered && wl_display_dispatch_queue(display, queue) >= 0) { }
+    wl_callback_destroy(done);
+    wl_proxy_wrapper_destroy(wrapper);
+    wl_event_queue_destroy(queue);
+}
 
 } // namespace
 
@@ -90,6 +102,8 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
 {
     const bool passage = atEdge != atEdge_;
     const bool shown = window_->isVisible() || sliverStands();
+    // The keyboard it asked for it may have, or be about to get.
+    const bool mayHoldKeyboard = keyboardAsked_ || window_->isActiveWindow();
     QScreen* before = output();
     if (passage && atEdge) {
         edgeOutput_ = before;
@@ -111,7 +125,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
     } else if (reachesBeyondOutput()) {
         standAsSliver();
     } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
-               || (passage && atEdge && window_->isActiveWindow())) {
+               || (passage && atEdge && mayHoldKeyboard)) {
         // A fresh surface: on another output, for the keyboard, or without it. A compositor
         // gives the keyboard back to the window the user had before only when the surface that
         // holds it goes (kwin keeps it with a surface that merely no longer asks for it).
@@ -224,42 +238,21 @@ void LayerPlacement::commit()
 
 void LayerPlacement::moveLiveSurface()
 {
-    // The new margins are committed at once, and Qt learns the place once the compositor has it.
+    // Qt reckons the global position of the pointer's events from where it believes the window
+    // stands, and the compositor gives their position on the surface as it shows it: the two
+    // must agree, or a drag that follows the pointer runs away from it. So the new margins are
+    // committed at once, the compositor is waited for until it has them, and only then does Qt
+    // learn the new place.
     configure();
     window_->repaint();
+    waitForCompositor();
     // sway, while a button is held, gives the pointer's position on the surface from where the
     // surface stood at the press: there Qt learns the new place once the buttons are released.
     if (sway_ && QGuiApplication::mouseButtons() != Qt::NoButton) {
         placeAfterRelease_ = true;
         return;
     }
-    learnPlaceInOrder();
-}
-
-void LayerPlacement::learnPlaceInOrder()
-{
-    auto* wayland = qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
-    wl_display* display = wayland ? wayland->display() : nullptr;
-    if (!display) {
-        moveQtsPlace(place_);
-        return;
-    }
-    // On Qt's own queue, so that the answer comes in order with the pointer's events: those
-    // before it were reckoned from the old place, those after it from the new one.
-    wl_callback* done = wl_display_sync(display);
-    static const wl_callback_listener listener{[](void* data, wl_callback* callback, uint32_t) {
-        const std::unique_ptr<AskedPlace> asked(static_cast<AskedPlace*>(data));
-        wl_callback_destroy(callback);
-        if (asked->placement && asked->generation == asked->placement->generation_)
-            asked->placement->compositorHasPlace(asked->place);
-    }};
-    wl_callback_add_listener(done, &listener, new AskedPlace{this, place_, generation_});
-    wl_display_flush(display);
-}
-
-void LayerPlacement::compositorHasPlace(QPoint place)
-{
-    window_->move(place);
+    moveQtsPlace(place_);
     if (touchClock_.isValid()) {
         // For the benchmarks: from the touch heard to the compositor holding the place.
         qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
@@ -269,8 +262,6 @@ void LayerPlacement::compositorHasPlace(QPoint place)
 
 void LayerPlacement::moveQtsPlace(QPoint place)
 {
-    // Whatever the compositor answers later for an earlier place is past.
-    ++generation_;
     window_->move(place);
 }
 

@@ -64,13 +64,7 @@ private:
     void commit();
     // Moves the shown surface on its output.
     void moveLiveSurface();
-    // Qt reckons the global position of the pointer's events from where it believes the window
-    // stands, and the compositor gives their position on the surface as it shows it: the two
-    // must agree, or a drag that follows the pointer runs away from it or lags behind. So Qt
-    // learns a new place of a live surface only once the compositor has it.
-    void learnPlaceInOrder();
-    void compositorHasPlace(QPoint place);
-    // Qt's idea of the place, at once.
+    // Qt's idea of the place.
     void moveQtsPlace(QPoint place);
     void remap();
     void watchNativeWindow();
@@ -104,8 +98,6 @@ private:
     const bool sway_;
     // Qt learns the place the window was moved to once the buttons are released.
     bool placeAfterRelease_ = false;
-    // Counts Qt's places given at once, after which an answer for an earlier one is past.
-    int generation_ = 0;
     // Since the pointer touched the window at the edge.
     QElapsedTimer touchClock_;
     // Waits for the compositor to give the keyboard before the window asks for it outright.

@@ -8,6 +8,7 @@
 #include "common/application.h"
 #include "common/edgehider.h"
 #include "common/messages.h"
+#include "common/nativewayland.h"
 #include "common/screenplace.h"
 #include "settings/settingsmodel.h"
 
@@ -202,6 +203,10 @@ void BarPlacement::endDrag(QPoint globalPosition)
     // nothing, and there the bar stands with the pressed point under the pointer, which Qt
     // learns here.
     if (dragging_ && compositorDrag_ && bar_->pos() == dragOrigin_)
+        hider_->moveTo(globalPosition - pressOffset_);
+    // A layer surface drags itself by margins: the release is the last word on where the pointer
+    // went (labwc tells the bar of no motion in a drag's last moments).
+    if (dragging_ && !compositorDrag_ && NativeWayland::active())
         hider_->moveTo(globalPosition - pressOffset_);
     finishDrag();
 }
