@@ -10,4 +10,6 @@ wm=${1:?usage: scripts/desktop-suite.sh WINDOW_MANAGER [ROUNDS]}
 scripts/install-deps.sh --wm "$wm"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPEGRAIL_TESTS=ON -DPEGRAIL_BENCH=ON >/dev/null
 cmake --build build-test -j"$(nproc)" --target pegrail sleep dragsource
-PEGRAIL_DESKTOP_ROUNDS=${2:-200} exec tests/desktop/desktop-suite.sh "$wm" build-test/bin
+suite=desktop-suite.sh
+[[ "$wm" != *-native ]] || suite=native-suite.sh
+PEGRAIL_DESKTOP_ROUNDS=${2:-200} exec "tests/desktop/$suite" "$wm" build-test/bin

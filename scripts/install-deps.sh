@@ -55,6 +55,9 @@ while [[ $# -gt 0 ]]; do
         i3) packages+=(i3-wm) ;;
         weston) packages+=(weston xwayland) ;;
         sway) packages+=(sway xwayland) ;;
+        kwin-native) packages+=(kwin-wayland xwayland foot) ;;
+        sway-native) packages+=(sway xwayland foot) ;;
+        labwc-native) packages+=(labwc xwayland foot) ;;
         *) packages+=("$2") ;;
       esac
       shift ;;

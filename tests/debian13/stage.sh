@@ -4,12 +4,14 @@
 # system made with debootstrap from the package source that this machine's apt uses. The system
 # is kept in a cache folder outside the checkout and reused; what the package list adds later is
 # installed into it. In it: the build (warnings are errors), the unit tests, the installed layout
-# with the Debian package, and the desktop suite under the window managers of PEGRAIL_DEBIAN13_WMS.
+# with the Debian package, and the desktop suite under the window managers of PEGRAIL_DEBIAN13_WMS
+# (the native suite under those that run the programs natively).
 # Usage: tests/debian13/stage.sh [COMMAND...]   (as root, or as a user who may use sudo)
 #   With a command, runs it in the tree's copy inside the system instead, the copy's build
 #   folders kept: tests/debian13/stage.sh tests/desktop/desktop-suite.sh kwin-wayland build-test/bin
 #   PEGRAIL_DEBIAN13_CACHE: where the system is kept (~/.cache/pegrail/debian13)
-#   PEGRAIL_DEBIAN13_WMS: the desktop suite's window managers (openbox mutter mutter-wayland kwin-wayland)
+#   PEGRAIL_DEBIAN13_WMS: the desktop suite's window managers (openbox mutter mutter-wayland kwin-wayland,
+#   and kwin-native sway-native labwc-native: the programs native, as layer surfaces)
 #   PEGRAIL_DESKTOP_JOBS: how many of them run side by side (2)
 #   PEGRAIL_DEBIAN13_TREE: the folder inside the system that holds the tree's copy (/src), so
 #   that two trees can be tested in the one system side by side
@@ -24,7 +26,7 @@ if [[ $(id -u) -ne 0 ]]; then
   exec sudo --preserve-env=PEGRAIL_DEBIAN13_CACHE,PEGRAIL_DEBIAN13_TREE,PEGRAIL_DEBIAN13_WMS,PEGRAIL_DESKTOP_JOBS,PEGRAIL_DESKTOP_ROUNDS,PEGRAIL_SLEEP_ROUNDS,PEGRAIL_COVER_ROUNDS,XDG_CACHE_HOME,HOME "$0" "$@"
 fi
 cache=${PEGRAIL_DEBIAN13_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pegrail/debian13}
-wms=${PEGRAIL_DEBIAN13_WMS:-openbox mutter mutter-wayland kwin-wayland}
+wms=${PEGRAIL_DEBIAN13_WMS:-openbox mutter mutter-wayland kwin-wayland kwin-native sway-native labwc-native}
 system=$cache/system
 tree=${PEGRAIL_DEBIAN13_TREE:-/src}
 [[ "$tree" =~ ^/[A-Za-z0-9._-]+$ ]] || fail "PEGRAIL_DEBIAN13_TREE must be one folder under the root, such as /src"

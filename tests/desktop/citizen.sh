@@ -158,12 +158,6 @@ fi
 # The bar comes back above the window, as the screen shows it, and every character typed
 # reaches the window. X windows (xterm) everywhere; native Wayland ones (weston-terminal, on the
 # compositor's own socket) in a Wayland session.
-shot() { # shot FILE X Y WIDTH HEIGHT: that part of the screen the user sees
-  import -display "$screen" -window root -crop "$4x$5+$2+$3" +repage "$1" 2>/dev/null
-}
-differing() { # differing A B: how many pixels of two pictures of one size differ, beyond noise
-  compare -fuzz 6% -metric AE "$1" "$2" null: 2>&1 | awk '{printf "%d\n", $1}'
-}
 # The bar as it looks, with nothing over it and the pointer away.
 touch_edge
 wait_back "the start of the cover rounds"
@@ -309,7 +303,7 @@ if ((${desktop_width:-0} > 0 && desktop_width != 2048)); then
   return 0
 fi
 left=1200 top=300 return_left=1200 return_top=300
-printf '[BUTTON_1]\n1=%s\n[POS]\nTop=%s\nLeft=%s\n' "$work/launch.sh" "$top" "$left" >"$app/pegrail.INI"
+write_settings
 "$app/pegrail" >>"$work/bar.log" 2>&1 &
 bar_pid=$!
 pids+=($bar_pid)

@@ -17,279 +17,20 @@ sleep_rounds=${PEGRAIL_SLEEP_ROUNDS:-50}
 cover_rounds=${PEGRAIL_COVER_ROUNDS:-20}
 here=$(dirname "$(realpath "$0")")
 
-# --- What each window manager and compositor does -----------------------------------------------
-# The one place where they differ, read by the checks below (does WORD), never by name:
-#   wayland         a Wayland compositor nested on the X server; the programs use its XWayland
-#   namespace       its XWayland takes the first free display from :0: as root, the suite runs it
-#                   in a mount and network namespace of its own, with a private folder of X sockets
-#   refuses-root    the suite runs as nobody
-#   late-clicks     drops a click that reaches a window in the first moments after it is mapped
-#   relative-pointer follows the outer pointer's motion relative to where it was
-#   places-windows  puts every X window where it likes (sway: in the middle of the screen)
-#   no-above        keeps no _NET_WM_STATE_ABOVE: the stacking check is left out
-#   places-dialogs  places the X clients' dialogs itself: the centring check is left out
-#   menu-no-keys    does not always give the keyboard to an X client's context menu: the dialog
-#                   checks are left out
-#   far-completion  puts a completion list away from its field and keeps the keyboard from it
-#   lists-no-x      serves no taskbar a list of the X windows
-#   no-minimise     minimises no window: a second start recalls the bar, never its entry
-#   keys-to-new     gives the keyboard to every window it maps, whatever the window asks: the
-#                   typing checks are left out
-#   no-raise        raises no X window at a program's request nor at a pager's
-declare -A does=(
-  [openbox]="" [xfwm4]="" [kwin]="" [fluxbox]="" [icewm]=""
-  [mutter]="late-clicks"
-  [i3]="no-above no-minimise"
-  [mutter-wayland]="wayland namespace late-clicks"
-  [kwin-wayland]="wayland namespace"
-  [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
-  [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise"
-)
-[[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
-does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
-wayland=0
-! does wayland || wayland=1
-
-# A compositor whose XWayland takes the first free display runs in a namespace of its own as root,
-# so that its X servers meet no other (and no other program meets them); without one they would
-# meet the machine's other X servers: the suite stops, saying why.
-if does namespace && [[ $EUID == 0 && -z "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
-  probe=$(unshare --mount --net true 2>&1) \
-    || { echo "FAIL [$wm]: no mount and network namespace of its own for $wm's XWayland: unshare: $probe"; exit 1; }
-  mkdir -p -m 1777 /tmp/.X11-unix
-  exec env PEGRAIL_IN_NAMESPACE=1 unshare --mount --net -- \
-    bash -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec "$0" "$@"' "$(realpath "$0")" "$wm" "$bin"
+# The window manager's session, its input and what it does (does WORD).
+source "$here/session.sh"
+! does native || { echo "$wm runs the programs natively: tests/desktop/native-suite.sh runs it"; exit 2; }
+# Where the compositor offers the layer shell, the programs would run natively (native-suite.sh
+# tests that); here the user tells them to use its XWayland.
+if does layer-shell; then
+  export QT_QPA_PLATFORM=xcb
+  step "$wm offers the layer shell: the programs are told QT_QPA_PLATFORM=xcb, to run on its XWayland"
 fi
-
-# A compositor that refuses to run as root: the whole suite runs as nobody then.
-if does refuses-root && [[ $EUID == 0 ]]; then
-  exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- "$(realpath "$0")" "$wm" "$bin"
-fi
-
-# Everything runs inside one session bus (mutter and kwin want one) with a fresh X server.
-if [[ -z "${PEGRAIL_IN_SESSION:-}" ]]; then
-  tools=(Xvfb xdotool xwininfo xprop xdpyinfo dbus-run-session import compare xrandr xterm)
-  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
-    || { echo "FAIL: /usr/bin/python3 with pyatspi is missing (scripts/install-deps.sh installs python3-pyatspi)"; exit 1; }
-  ((wayland == 0)) || tools+=(weston-terminal)
-  for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-  done
-  # Services that the bus starts (kwin's) may outlive the session: they get a transcript file,
-  # never this script's output, which a test runner reads to its end.
-  transcript=$(mktemp /tmp/pegrail-desktop-transcript.XXXXXX)
-  status=0
-  PEGRAIL_IN_SESSION=1 dbus-run-session -- "$0" "$@" </dev/null >"$transcript" 2>&1 || status=$?
-  grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' "$transcript" || true
-  rm -f "$transcript"
-  exit "$status"
-fi
-
-work=$(mktemp -d /tmp/pegrail-desktop.XXXXXX)
-pids=()
-cleanup() {
-  local pid
-  # What the bus started for the window manager goes with it.
-  for pid in $(pgrep -P "$PPID" -x dbus-daemon); do pkill -P "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  # A file system that the bus started in the suite's home (gvfs's) goes before the home does.
-  for mount in $(awk -v work="$work/" 'index($2, work) == 1 {print $2}' /proc/mounts); do
-    fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
-  done
-  [[ -n "${PEGRAIL_KEEP_WORK:-}" ]] || rm -rf "$work" 2>/dev/null || true
-}
-trap 'status=$?; ((status == 0)) || echo "FAIL [$wm]: the suite stopped (status $status) at line $LINENO"; cleanup' EXIT
-
-step() { echo "[$wm] $(printf "%4d s" "$SECONDS") $*"; }
-fail() {
-  echo "FAIL [$wm]: $*"
-  command -v import >/dev/null && import -display "${outer:-$DISPLAY}" -window root "/tmp/pegrail-desktop-$wm-failure.png" 2>/dev/null \
-    && echo "screenshot: /tmp/pegrail-desktop-$wm-failure.png"
-  [[ -f "$work/bar.log" ]] && { echo "--- bar output"; tail -20 "$work/bar.log"; }
-  [[ -n "${outer:-}" && -f "$work/wm.log" ]] && { echo "--- $wm output"; tail -10 "$work/wm.log"; }
-  exit 1
-}
-source "$here/xsession.sh"
-
-# --- X server and window manager --------------------------------------------------------------
-start_xvfb "$work/xvfb.log"
-display=${DISPLAY#:}
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY
-# Services that the bus starts for the window manager draw on this display too.
-dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME 2>/dev/null || true
-start_wm() {
-  # A nested compositor draws on the outer X server, also when it starts again.
-  local -x DISPLAY=${outer:-$DISPLAY}
-  case "$wm" in
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-    mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
-    kwin) KDE_DEBUG=0 kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
-    fluxbox)
-      # No wallpaper: fluxbox's wallpaper tool would put up a message window of its own.
-      mkdir -p "$HOME/.fluxbox" && echo 'background: none' >"$HOME/.fluxbox/overlay"
-      printf 'session.styleOverlay: %s\n' "$HOME/.fluxbox/overlay" >"$HOME/.fluxbox/init"
-      fluxbox >"$work/wm.log" 2>&1 & ;;
-    icewm) icewm >"$work/wm.log" 2>&1 & ;;
-    i3)
-      # i3 tiles windows, frames floating ones and stretches them to 75x50 at least, whatever a
-      # window asks for: only the user's configuration lets the bar float frameless at its size.
-      printf '%s\n' '# i3 config file (v4)' 'font pango:monospace 8' 'floating_minimum_size -1 x -1' \
-        'default_floating_border none' 'for_window [class=".*"] floating enable, border none' >"$work/i3.conf"
-      i3 -c "$work/i3.conf" >"$work/wm.log" 2>&1 & ;;
-    mutter-wayland)
-      # GNOME's compositor as a Wayland session nested in the X server, the programs on its
-      # XWayland display; the output is the size of the X server's screen.
-      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
-      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-      MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --sm-disable \
-        --wayland-display="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 & ;;
-    kwin-wayland)
-      # KDE Plasma's compositor, as mutter-wayland. Its program file carries a capability that
-      # root may not use here ("Operation not permitted"): a plain copy runs. Without a GPU it
-      # composites with QPainter and Qt Quick's software renderer.
-      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
-      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-      cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
-      KWIN_COMPOSE=Q QT_QUICK_BACKEND=software LIBGL_ALWAYS_SOFTWARE=1 "$work/kwin_wayland" \
-        --x11-display "$DISPLAY" --xwayland --socket "$WAYLAND_DISPLAY" --width 1024 --height 768 \
-        >"$work/wm.log" 2>&1 & ;;
-    weston)
-      # A Wayland session: weston nested in the X server, the programs on its XWayland display.
-      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
-      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-      weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
-        --socket="$WAYLAND_DISPLAY" >"$work/wm.log" 2>&1 & ;;
-    sway)
-      # As weston. sway floats the windows frameless at their own size (as i3 does with the
-      # same lines) and centres them all: the drag source is put apart from the bar.
-      export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=pegrail-$display
-      mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-      printf '%s\n' 'xwayland force' 'floating_minimum_size -1 x -1' 'default_border none' \
-        'default_floating_border none' 'for_window [class=".*"] floating enable, border none' \
-        'for_window [title="^pegrail-drag-source$"] move position 40 40' >"$work/sway.conf"
-      WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1 sway -V -c "$work/sway.conf" >"$work/wm.log" 2>&1 &
-      ;;
-    *) echo "unknown window manager: $wm"; exit 2 ;;
-  esac
-  wm_pid=$!
-  pids+=($wm_pid)
-}
-start_wm
-# In a Wayland session the programs' X server is the compositor's XWayland; the outer one (outer)
-# gives the compositor its input and shows what the compositor shows.
-outer=""
-if ((wayland)); then
-  # The XWayland of the compositor. mutter starts it at once and names its display on its
-  # command line; kwin 6 starts it only when the first X client comes, on a socket it listens
-  # on itself, which is the only one beside the outer server's in the suite's own folder of X
-  # sockets; weston and sway name it in their log (weston starts it at the first X client).
-  xwayland_process() {
-    local pid
-    for pid in $(pgrep -x Xwayland); do
-      [[ "$(ps -o ppid= -p "$pid" | tr -d ' ')" == "$wm_pid" ]] && { echo "$pid"; return 0; }
-    done
-    return 1
-  }
-  xwayland_display() {
-    local pid socket
-    pid=$(xwayland_process) && tr '\0' '\n' <"/proc/$pid/cmdline" | grep -x -m1 ':[0-9]*' && return 0
-    if [[ -n "${PEGRAIL_IN_NAMESPACE:-}" ]]; then
-      for socket in /tmp/.X11-unix/X*; do
-        [[ -S "$socket" && "${socket##*/X}" != "$display" ]] && { echo ":${socket##*/X}"; return 0; }
-      done
-    fi
-    grep -o -E 'xserver listening on display :[0-9]+|Starting Xwayland on :[0-9]+' "$work/wm.log" | head -1 | grep -o ':[0-9]*'
-  }
-  # XWayland answers, with the authority file on its command line where it has one (mutter's
-  # and kwin's), read once it runs.
-  xwayland_answers() {
-    xdpyinfo >/dev/null 2>&1 && return 0
-    local pid authority
-    if pid=$(xwayland_process) && authority=$(tr '\0' '\n' <"/proc/$pid/cmdline" | grep -A1 -x -- -auth | tail -1) \
-      && [[ -n "$authority" && "$authority" != -auth ]]; then
-      export XAUTHORITY=$authority
-    fi
-    xdpyinfo >/dev/null 2>&1
-  }
-  wait_for 30 "$wm's XWayland display" xwayland_display
-  # sway names its Wayland socket itself: the one in the runtime folder.
-  if [[ ! -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]]; then
-    WAYLAND_DISPLAY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -1)
-  fi
-  outer=$DISPLAY
-  export DISPLAY=$(xwayland_display)
-  wait_for 30 "$wm's XWayland to answer" xwayland_answers
-  step "$wm runs nested; the programs use its XWayland display $DISPLAY in its Wayland session"
-fi
-# The pointer and the keyboard. In a Wayland session they are the outer X server's, which the
-# compositor takes for its own input, as a user's hands would be: input made up inside XWayland
-# would bypass the compositor, and then the two disagree about the buttons.
-pointer() { DISPLAY=${outer:-$DISPLAY} xdotool "$@"; }
-keys() { DISPLAY=${outer:-$DISPLAY} xdotool key "$@"; }
-# rest_before X Y: sway now and then loses a press that follows the pointer's arrival on a
-# window at once, so in a Wayland session the pointer comes to rest beside X,Y first.
-rest_before() {
-  [[ -z "$outer" ]] && return
-  pointer mousemove $(($1 - 1)) "$2"
-  sleep 0.2
-}
-click_at() { rest_before "$1" "$2"; pointer mousemove "$1" "$2" click "$3"; } # click_at X Y BUTTON
-
-# A hand's next click comes a moment after a window shows: mutter drops a click that reaches a
-# window shown without the focus in the first 200 ms or so after it is mapped (at its start as
-# after a return).
-settle_after_map() { ! does late-clicks || sleep 0.3; }
-
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-# A heavy window manager (kwin) now and then fails to come up on a busy machine: one more try.
-wait_for_wm() {
-  local deadline=$((SECONDS + 45))
-  until wm_running || ((SECONDS >= deadline)); do sleep 0.1; done
-  if ! wm_running; then
-    step "the window manager did not come up in 45 s; starting it again (its log: $(tail -3 "$work/wm.log" | tr '\n' ' '))"
-    kill "$wm_pid" 2>/dev/null || true
-    start_wm
-  fi
-  wait_for 60 "the window manager" wm_running
-  sleep 1
-}
-wait_for_wm
-# A compositor that follows the outer pointer's motion relative to where it was: the corner puts
-# both pointers at 0,0, and from then on they agree.
-! does relative-pointer || pointer mousemove 0 0
-# What the user sees: the X server's screen, or in a Wayland session the outer one, where the
-# compositor shows its output at 0,0 in the screen's size.
-screen=${outer:-$DISPLAY}
 
 # --- The bar, from a prepared settings file -----------------------------------------------------
-app=$work/app
-mkdir -p "$app"
-cp "$bin/pegrail" "$bin/sleep" "$app/"
-# The translations lie beside the programs, as in the build folder.
-cp -r "$bin/translations" "$app/"
-log=$work/launches.log
-cat >"$work/launch.sh" <<SCRIPT
-#!/bin/sh
-echo launched >>"$log"
-echo "\${QT_QPA_PLATFORM-unset}" >>"$work/launch-platform.log"
-SCRIPT
-chmod +x "$work/launch.sh"
-echo "dropped" >"$work/dropped file.txt"
+source "$here/bar-hands.sh"
 left=200 top=300
-cat >"$app/pegrail.INI" <<INI
-[BUTTON_1]
-1=$work/launch.sh
-[POS]
-Top=$top
-Left=$left
-[FORM_STYLE]
-StayOnTop=YES
-INI
+write_settings '[FORM_STYLE]' 'StayOnTop=YES'
 
 "$app/pegrail" >"$work/bar.log" 2>&1 &
 bar_pid=$!
@@ -361,11 +102,6 @@ wait_bar_at() { # wait_bar_at X Y WHAT
     sleep 0.02
   done
 }
-setting() { # setting SECTION KEY: a value of the settings file
-  awk -v s="[$1]" -v k="$2" '
-    /^\[/ {inside = ($0 == s); next}
-    inside && index($0, k "=") == 1 {print substr($0, length(k) + 2); exit}' "$app/pegrail.INI"
-}
 above() { # the bar is kept above other windows, where the window manager has that state
   local id; id=$(bar_window) || return 1
   xprop -id "$id" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE
@@ -383,6 +119,11 @@ if does places-windows; then
 fi
 # Where the bar stands when it comes back: its saved place, or where the compositor puts it.
 return_left=$left return_top=$top
+# Without the layer shell the bar takes the X11 path, also in a build that could run it natively.
+if does no-layer-shell; then
+  wait_for 10 "the bar as an X window on $wm's XWayland ($wm offers no layer shell)" bar_window
+  step "$wm offers no layer shell: the bar is an X window on its XWayland"
+fi
 wait_bar_at "$left" "$top" "start-up"
 settle_after_map
 step "the bar stands at $left,$top"
@@ -398,17 +139,6 @@ fi
 [[ -z "$outer" ]] || step "$wm carries the bar when it is dragged: the drags are driven through the compositor"
 ((check_above == 0)) || wait_for 5 "_NET_WM_STATE_ABOVE at start" above
 
-hide_by_strip() { click_at $((left + 288)) $((top + 13)) 1; }
-launch_button_1() { click_at $((left + 37)) $((top + 14)) 1; }
-touch_edge() { pointer mousemove 1 $((top + 13 + RANDOM % 5)); }
-drag_bar_by() { # drag_bar_by DX DY: press the position icon, move by DX,DY in steps, release
-  rest_before $((left + 12)) $((top + 12))
-  pointer mousemove $((left + 12)) $((top + 12)) mousedown 1
-  # A compositor begins to carry the bar once the press has reached it.
-  [[ -z "$outer" ]] || sleep 0.3
-  for i in 1 2 3 4 5 6 7 8; do pointer mousemove $((left + 12 + $1 * i / 8)) $((top + 12 + $2 * i / 8)); sleep 0.03; done
-  pointer mouseup 1
-}
 
 # --- 200 rounds of hiding and coming back -------------------------------------------------------
 # Open descriptors of the bar: every round makes fresh native windows and every other one starts
@@ -446,9 +176,10 @@ step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 
 # only a second later: a click or a drag right after a touch was lost now and then).
 ! xprop -id "$(bar_window)" WM_PROTOCOLS 2>/dev/null | grep -q _NET_WM_SYNC_REQUEST ||
   fail "the returned bar takes part in _NET_WM_SYNC_REQUEST"
-# The bar runs on X11 in a Wayland session; the programs it starts run where the session puts them.
+# The bar runs on X11 in a Wayland session; the programs it starts run where the session puts them:
+# they get the user's Qt platform, where the user chose one, and none of the bar's own.
 if ((launches > 0)); then
-  [[ "$(sort -u "$work/launch-platform.log")" == unset ]] ||
+  [[ "$(sort -u "$work/launch-platform.log")" == "${QT_QPA_PLATFORM:-unset}" ]] ||
     fail "the programs the bar started were told a Qt platform: $(sort -u "$work/launch-platform.log" | tr '\n' ' ')"
   step "the programs the bar started inherit no Qt platform of its own"
 fi
@@ -476,38 +207,14 @@ wait_bar_at "$left" "$top" "coming back before the drop"
 # The mouse rests on button 3, then a file is dragged onto button 7.
 pointer mousemove $((left + 27 + 48 + 10)) $((top + 14))
 sleep 0.3
-# A press may go to activating the drag source first (kwin): press again until the drag begins.
-drag_started() { grep -q 'drag started' "$work/dragsource.log"; }
-for attempt in 1 2 3 4 5; do
+source_press() { # source_press ATTEMPT: the source forward, and where to press it
   timeout 5 xdotool windowactivate --sync "$source_id" 2>/dev/null || true
   # Where the source stands now: a window manager may place it only after it has been mapped
   # (kwin shows it at 0,0 first).
   read -r sx sy _ _ < <(geometry_of "$source_id")
-  # The pointer rests on the source before the press: a compositor gives the press to the window
-  # that it has seen the pointer enter.
-  pointer mousemove $((sx + 60 + attempt)) $((sy + 30))
-  sleep 0.3
-  pointer mousedown 1
-  deadline=$((SECONDS + 3))
-  until drag_started || ((SECONDS >= deadline)); do sleep 0.05; done
-  drag_started && break
-  step "press $attempt on the drag source began no drag; pressing again"
-  pointer mouseup 1
-  sleep 0.5
-done
-wait_for 10 "the drag to begin" drag_started
-sleep 0.2
-target_x=$((left + 27 + 24 * 6 + 10)) target_y=$((top + 14))
-for i in 1 2 3 4 5 6 7 8; do
-  pointer mousemove $((sx + 60 + (target_x - sx - 60) * i / 8)) $((sy + 30 + (target_y - sy - 30) * i / 8))
-  sleep 0.05
-done
-# Two last moves over button 7, so that the bar has surely seen the drag over it.
-pointer mousemove $((target_x + 1)) "$target_y"
-sleep 0.3
-pointer mousemove "$target_x" "$target_y"
-sleep 0.3
-pointer mouseup 1
+  echo $((sx + 60 + $1)) $((sy + 30))
+}
+drag_onto_button 7 source_press
 box_window() { pegrail_window box; }
 wait_for 10 "the message box after the drop" box_window
 box=$(box_window)
@@ -526,7 +233,6 @@ pixel() { # pixel X Y: the colour on the screen there, as #RRGGBB
   import -display "$screen" -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1
 }
 pixel_is() { [[ "$(pixel "$1" "$2")" == "$3" ]]; }
-button_centre() { echo $((left + 27 + 24 * ($1 - 1) + 10)) $((top + 14)); }
 read -r b2x b2y < <(button_centre 2)
 read -r b3x b3y < <(button_centre 3)
 { echo '/* XPM */'; echo 'static char *red[] = {"16 16 1 1", "r c #FF0000",'
@@ -544,13 +250,6 @@ sleep 1
 step "a group icon saved as an editor saves and a colour written in place showed on buttons 2 and 3; the bar wrote nothing"
 
 # --- Help and About open at the same place every time, centred on the screen ------------------
-open_menu_command() { # open_menu_command DOWNS: right-click button 5, go down to the command, run it
-  click_at $((left + 27 + 24 * 4 + 10)) $((top + 14)) 3
-  sleep 0.3
-  local i
-  for ((i = 0; i < $1; i++)); do keys Down; done
-  keys Return
-}
 dialog_place() { # dialog_place TITLE: "x y w h" of the viewable dialog of that title
   local id; id=$(viewable_window pegrail "^$1\$") && geometry_of "$id"
 }
@@ -671,4 +370,4 @@ source "$here/citizen.sh"
 if grep -h 'Unhandled client message' "$work/bar.log" "$work/sleep.log" | head -3 | grep .; then
   fail "the programs printed warnings of client messages they did not ask for"
 fi
-echo "PASS [$wm]"
+echo "PASS [$wm] in $SECONDS s"
