@@ -110,13 +110,27 @@ for ((round = 1; round <= rounds; round++)); do
     # A drag of the position icon by an odd offset lands exactly there and is saved.
     dx=$((round % 20 ? 13 : -11)) dy=$((round % 20 ? 7 : -5))
     drag_bar_by "$dx" "$dy"
-    left=$((left + dx)) top=$((top + dy))
+    if does drags-lag; then
+      # Where the bar went: the table colour's box, 288 by 25 inside its edge.
+      wait_for 5 "the bar to stand still after the drag" bar_box
+      sleep 0.5
+      read -r gx gy < <(bar_box | awk -F'[x+]' '{print $3 - 1, $4 - 1}')
+      ((gx * dx > left * dx && gy * dy >= top * dy && (gx - left - dx) ** 2 <= 9 && (gy - top - dy) ** 2 <= 9)) \
+        || fail "round $round: a drag by $dx,$dy from $left,$top left the bar at $gx,$gy"
+      left=$gx top=$gy
+    else
+      left=$((left + dx)) top=$((top + dy))
+    fi
     wait_back "round $round, dragging by $dx,$dy"
     wait_for 5 "the dragged place saved ($left,$top; the file holds $(setting POS Left),$(setting POS Top))" saved_place "$left,$top"
   fi
 done
 wait_for 10 "$launches launches in the log" launched
-step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+if does drags-lag; then
+  step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags toward the pointer, each saved where the bar stood"
+else
+  step "$rounds rounds of hiding and coming back, $launches launches, $((rounds / 10)) drags: all exact"
+fi
 
 # Every program the bar starts gets an activation token of its own from the compositor, and
 # neither the bar's Qt platform nor Qt's Wayland placement switch.

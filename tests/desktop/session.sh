@@ -28,6 +28,9 @@
 #   layer-shell     offers the layer shell: the X11 suite tells the programs QT_QPA_PLATFORM=xcb
 #   native          offers the layer shell: the programs run natively, as its own Wayland clients
 #                   (the bar and sleep as layer surfaces), tested by native-suite.sh
+#   drags-lag       its nested cursor stops a pixel or two short of the outer pointer's last moves
+#                   in a drag: the drag check asks that the bar went toward the pointer, to within 3
+#                   pixels, and that the saved place is where the bar stands
 declare -A does=(
   [openbox]="" [xfwm4]="" [kwin]="" [fluxbox]="" [icewm]=""
   [mutter]="late-clicks"
@@ -38,7 +41,7 @@ declare -A does=(
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise layer-shell"
   [kwin-native]="wayland namespace native"
   [sway-native]="wayland refuses-root native"
-  [labwc-native]="wayland namespace native"
+  [labwc-native]="wayland namespace native drags-lag"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
@@ -238,6 +241,9 @@ if ((wayland)); then
   }
   wait_for 30 "$wm's XWayland display" xwayland_display
   wait_for 10 "$wm's Wayland socket" wayland_socket
+  # sway names its socket for its programs (SWAYSOCK), as in a sway session.
+  sway_socket=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'sway-ipc.*.sock' -print -quit 2>/dev/null)
+  [[ -z "$sway_socket" ]] || export SWAYSOCK=$sway_socket
   outer=$DISPLAY
   export DISPLAY=$(xwayland_display)
   wait_for 30 "$wm's XWayland to answer" xwayland_answers
