@@ -8,11 +8,6 @@ bool layerShellOffered()
 {
     return false;
 }
-bool compositorGivesKeyboardWhenAsked()
-{
-    return false;
-}
-
 bool active()
 {
     return false;
