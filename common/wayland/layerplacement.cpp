@@ -324,37 +324,36 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         // controls alike.
         if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
             enteredSinceBack_ = true;
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
+            touchClock_.start();
+        // The user turns to other windows: they may cover a window that does not stay on top.
+        if (event->type() == QEvent::Leave)
+            pointerLeft();
+        // Before the controls hear of the release, whose position was reckoned from the old place.
+        if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
+            && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            placeAfterRelease_ = false;
+            moveQtsPlace(place_);
+        }
+        return false;
     }
-    if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
-        touchClock_.start();
-    // The user turns to other windows: they may cover a window that does not stay on top.
-    if (event->type() == QEvent::Leave)
-        pointerLeft();
-    // Before the controls hear of the release, whose position was reckoned from the old place.
-    if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
-        && QGuiApplication::mouseButtons() == Qt::NoButton) {
-        placeAfterRelease_ = false;
-        moveQtsPlace(place_);
+    switch (event->type()) {
+    case QEvent::WinIdChange:
+        watchNativeWindow();
+        break;
+    case QEvent::Show:
+        // Before the surface is made: it is made a layer surface, on its output, at its place,
+        // which is where the window was put before it was shown (the programs centre their
+        // windows so) or where this placement moved it.
+        place_ = window_->pos();
+        configure();
+        break;
+    case QEvent::WindowActivate:
+        if (wantsKeyboard_ || exclusiveKeyboard_)
+            keyboardTaken();
+        break;
+    default:
+        break;
     }
     return false;
-}
-switch (event->type()) {
-case QEvent::WinIdChange:
-    watchNativeWindow();
-    break;
-case QEvent::Show:
-    // Before the surface is made: it is made a layer surface, on its output, at its place,
-    // which is where the window was put before it was shown (the programs centre their
-    // windows so) or where this placement moved it.
-    place_ = window_->pos();
-    configure();
-    break;
-case QEvent::WindowActivate:
-    if (wantsKeyboard_ || exclusiveKeyboard_)
-        keyboardTaken();
-    break;
-default:
-    break;
-}
-return false;
 }
