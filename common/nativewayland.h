@@ -20,6 +20,9 @@ namespace NativeWayland {
 bool layerShellOffered();
 // Whether the programs run as layer surfaces: the shell was offered and Qt's platform is Wayland.
 bool active();
+// Whether the compositor gives a top-layer surface the keyboard the moment the surface asks for
+// it (KDE's kwin). The others give it at a press on a surface that asked before, or as it maps.
+bool compositorGivesKeyboardWhenAsked();
 // The placement of a top-level window as a layer surface, when active().
 WindowPlacement* createPlacement(QWidget* window, std::function<void(bool atEdge)> reshape);
 

@@ -8,6 +8,11 @@ bool layerShellOffered()
 {
     return false;
 }
+bool compositorGivesKeyboardWhenAsked()
+{
+    return false;
+}
+
 bool active()
 {
     return false;

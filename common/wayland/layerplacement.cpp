@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/wayland/layerplacement.h"
 
+#include "common/nativewayland.h"
 #include "common/screenplace.h"
 #include "common/wayland/edgesliver.h"
 #include "common/wayland/xdgactivation.h"
@@ -322,8 +323,15 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         }
         // The pointer over the surface, as the compositor tells it: on the window and its
         // controls alike.
-        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_)
+        if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && !atEdge_) {
             enteredSinceBack_ = true;
+            // sway and labwc give the keyboard only at a press on a surface that asks for it
+            // already; kwin would take asking for a request to have it now.
+            if (!NativeWayland::compositorGivesKeyboardWhenAsked() && !keyboardAsked_) {
+                keyboardAsked_ = true;
+                commit();
+            }
+        }
         if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && atEdge_)
             touchClock_.start();
         // The user turns to other windows: they may cover a window that does not stay on top.

@@ -21,12 +21,11 @@ class QWidget;
 //
 // Moving within an output changes the margins of the live surface; moving to another output, or
 // coming back for the keyboard, maps a fresh surface. The window takes no keyboard at the edge
-// and by a touch: it asks for it only once clicked (kwin gives it then; sway and labwc at the
-// next press, since the press that made it ask found it asking for none). Asked for (recall),
-// it is mapped afresh and activated (sway gives the keyboard to a surface as it maps, kwin at an
-// activation with a token), and where neither gave it, it holds the keyboard exclusively until
-// it has it. Where another output lies left of its own, a layer surface at the edge would show
-// on that output: there an EdgeSliver stands for it.
+// and by a touch: it asks for it only once the pointer is over it (kwin: once clicked). Asked
+// for (recall), it is mapped afresh and activated (sway gives the keyboard to a surface as it
+// maps, kwin at an activation with a token), and where neither gave it, it holds the keyboard
+// exclusively until it has it. Where another output lies left of its own, a layer surface at the
+// edge would show on that output: there an EdgeSliver stands for it.
 //
 // Stacking by layer: the top layer is above every window. A window that does not stay on top
 // comes (and starts) in the top layer too and passes to the bottom layer once the pointer has
@@ -83,11 +82,10 @@ private:
     bool enteredSinceBack_ = false;
     bool mayBeCovered_ = false;
     bool wantsKeyboard_ = false;
-    // The window asks for the keyboard only once the user clicked it or asked for it since it
-    // came: kwin gives the keyboard to a surface as soon as it asks, sway and labwc at a press on
-    // a surface that asked before, or as it maps, and none may take it by a touch or a hover.
-    // Where a click on the bar opens its menu, the menu takes the keyboard itself (its popup's
-    // grab), and a screen reader hears its items.
+    // The window asks for the keyboard only once the user went over it (under kwin: clicked it)
+    // or asked for it since it came: kwin gives the keyboard to a surface as soon as it asks,
+    // sway and labwc at a press on a surface that asked before, or as it maps, and none may take
+    // it by a touch.
     bool keyboardAsked_ = false;
     // A fresh surface for the keyboard is activated once it shows.
     bool activationPending_ = false;
@@ -96,7 +94,8 @@ private:
     // The sliver stands for the hidden window.
     bool sliverFor_ = false;
     // sway (which names its socket in SWAYSOCK to the programs of its session) gives the pointer's
-    // position during a press from where the surface stood at the press.
+    // position during a press from where the surface stood at the press, and the keyboard only at
+    // a press on a surface that asked for it before, or as it maps.
     const bool sway_;
     // Qt learns the place the window was moved to once the buttons are released.
     bool placeAfterRelease_ = false;

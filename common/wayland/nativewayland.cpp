@@ -19,6 +19,8 @@ namespace {
 // What the compositor at WAYLAND_DISPLAY offers, as its globals say.
 struct Offers {
     bool layerShell = false;
+    // KDE's kwin (its own protocols are among the globals).
+    bool kwin = false;
 };
 
 Offers askCompositor()
@@ -30,12 +32,15 @@ Offers askCompositor()
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return offers;
-    static const wl_registry_listener listener{[](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-                                                   auto* offered = static_cast<Offers*>(data);
-                                                   if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-                                                       offered->layerShell = true;
-                                               },
-                                               [](void*, wl_registry*, uint32_t) {}};
+    static const wl_registry_listener listener{
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            auto* offered = static_cast<Offers*>(data);
+            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
+                offered->layerShell = true;
+            if (std::strncmp(interface, "org_kde_kwin_", std::strlen("org_kde_kwin_")) == 0)
+                offered->kwin = true;
+        },
+        [](void*, wl_registry*, uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, &offers);
     wl_display_roundtrip(display);
@@ -57,6 +62,11 @@ namespace NativeWayland {
 bool layerShellOffered()
 {
     return offers().layerShell;
+}
+
+bool compositorGivesKeyboardWhenAsked()
+{
+    return offers().kwin;
 }
 
 bool active()
