@@ -167,7 +167,12 @@ pointer mousemove 700 $((top + 200))
 sleep 0.3
 wait_alone "the bar alone before the menu"
 cp "$work/look.miff" "$work/alone.miff"
-for dialog in About:6 Help:7; do
+dialogs=(About:6 Help:7)
+if does menu-no-keys; then
+  dialogs=()
+  step "$wm does not always give the keyboard to the bar's context menu: the menu and dialog checks are left out under $wm"
+fi
+for dialog in "${dialogs[@]}"; do
   title=${dialog%%:*} downs=${dialog##*:}
   /usr/bin/python3 "$here/accessible-texts.py" --focus 4 >"$work/focus.txt" 2>/dev/null &
   listener=$!

@@ -43,8 +43,8 @@ declare -A does=(
   [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise layer-shell"
   [kwin-native]="wayland namespace native"
-  [sway-native]="wayland refuses-root native a11y-unheard"
-  [labwc-native]="wayland namespace native drags-lag a11y-unheard"
+  [sway-native]="wayland refuses-root native a11y-unheard menu-no-keys"
+  [labwc-native]="wayland namespace native drags-lag a11y-unheard menu-no-keys"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
