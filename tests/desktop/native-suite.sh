@@ -181,20 +181,14 @@ for dialog in "${dialogs[@]}"; do
   dialog_shown() { look && (($(changed_pixels alone look) > 5000)); }
   wait_for 10 "the $title dialog on the screen" dialog_shown
   wait "$listener" || true
-  if ! does a11y-unheard; then
-    grep -q -x -F "menu item: $title" "$work/focus.txt" \
-      || fail "the keyboard did not reach \"$title\" in the menu (a screen reader heard: $(tr '\n' ' ' <"$work/focus.txt"))"
-    tail -1 "$work/focus.txt" | grep -q '^push button: ' \
-      || fail "the $title dialog took no keyboard (a screen reader heard last: $(tail -1 "$work/focus.txt"))"
-  fi
+  grep -q -x -F "menu item: $title" "$work/focus.txt" \
+    || fail "the keyboard did not reach \"$title\" in the menu (a screen reader heard: $(tr '\n' ' ' <"$work/focus.txt"))"
+  tail -1 "$work/focus.txt" | grep -q '^push button: ' \
+    || fail "the $title dialog took no keyboard (a screen reader heard last: $(tail -1 "$work/focus.txt"))"
   keys Escape
   pointer mousemove 700 $((top + 200))
   wait_alone "the $title dialog closing on Escape"
-  if does a11y-unheard; then
-    step "the menu by the keyboard ran $title: the dialog showed, and Escape closed it (the screen reader's events are left out under $wm)"
-  else
-    step "the menu by the keyboard ran $title: the dialog showed with the keyboard on its button \"$(tail -1 "$work/focus.txt" | sed 's/^push button: //')\", and Escape closed it"
-  fi
+  step "the menu by the keyboard ran $title: the dialog showed with the keyboard on its button \"$(tail -1 "$work/focus.txt" | sed 's/^push button: //')\", and Escape closed it"
 done
 
 # --- A drop from a native drag source on button 7 ----------------------------------------------

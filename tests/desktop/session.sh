@@ -28,9 +28,6 @@
 #   layer-shell     offers the layer shell: the X11 suite tells the programs QT_QPA_PLATFORM=xcb
 #   native          offers the layer shell: the programs run natively, as its own Wayland clients
 #                   (the bar and sleep as layer surfaces), tested by native-suite.sh
-#   a11y-unheard    the focus events a native program sends the accessibility bus do not reach
-#                   the suite's listener in this nested session (the keys do reach the menu and
-#                   the dialogs): the native suite checks the menu by what the screen shows
 #   drags-lag       its nested cursor stops a pixel or two short of the outer pointer's last moves
 #                   in a drag: the drag check asks that the bar went toward the pointer, to within 3
 #                   pixels, and that the saved place is where the bar stands
@@ -43,8 +40,8 @@ declare -A does=(
   [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise layer-shell"
   [kwin-native]="wayland namespace native"
-  [sway-native]="wayland refuses-root native a11y-unheard menu-no-keys"
-  [labwc-native]="wayland namespace native drags-lag a11y-unheard menu-no-keys"
+  [sway-native]="wayland refuses-root native menu-no-keys"
+  [labwc-native]="wayland namespace native drags-lag menu-no-keys"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
