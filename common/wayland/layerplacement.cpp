@@ -122,7 +122,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
             reshape_(atEdge);
     }
     if (!shown) {
-        moveQtsPlace(topLeft);
+        window_->move(topLeft);
     } else if (reachesBeyondOutput()) {
         standAsSliver();
     } else if (sliverStands() || (focus == Focus::Take && !atEdge) || output() != before
@@ -133,7 +133,7 @@ void LayerPlacement::moveTo(QPoint topLeft, bool atEdge, Focus focus)
         sliverFor_ = false;
         if (sliver_)
             sliver_->hide();
-        moveQtsPlace(topLeft);
+        window_->move(topLeft);
         if (focus == Focus::Take && !atEdge) {
             wantsKeyboard_ = true;
             activationPending_ = true;
@@ -158,7 +158,7 @@ bool LayerPlacement::reachesBeyondOutput() const
 
 void LayerPlacement::standAsSliver()
 {
-    moveQtsPlace(place_);
+    window_->move(place_);
     const QRect area = output()->geometry();
     const int hiddenPart = area.left() - place_.x();
     const QPixmap whole = window_->grab();
@@ -253,17 +253,12 @@ void LayerPlacement::moveLiveSurface()
         placeAfterRelease_ = true;
         return;
     }
-    moveQtsPlace(place_);
+    window_->move(place_);
     if (touchClock_.isValid()) {
         // For the benchmarks: from the touch heard to the compositor holding the place.
         qCDebug(layerPlacement, "back %.3f ms after the touch", double(touchClock_.nsecsElapsed()) / 1e6);
         touchClock_.invalidate();
     }
-}
-
-void LayerPlacement::moveQtsPlace(QPoint place)
-{
-    window_->move(place);
 }
 
 void LayerPlacement::remap()
@@ -341,7 +336,7 @@ bool LayerPlacement::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonRelease && placeAfterRelease_
             && QGuiApplication::mouseButtons() == Qt::NoButton) {
             placeAfterRelease_ = false;
-            moveQtsPlace(place_);
+            window_->move(place_);
         }
         return false;
     }

@@ -64,8 +64,6 @@ private:
     void commit();
     // Moves the shown surface on its output.
     void moveLiveSurface();
-    // Qt's idea of the place.
-    void moveQtsPlace(QPoint place);
     void remap();
     void watchNativeWindow();
     void pointerLeft();
