@@ -81,7 +81,8 @@ QLabel* picture(QWidget* parent, const QString& name, const QRect& geometry, con
 
 QString SleepWindow::minutesRangeText()
 {
-    return tr("The time must be a whole number of minutes from 0 to %1.").arg(MaxMinutes);
+    // %n: the languages whose word for minutes follows the number say it by their plural rules.
+    return tr("The time must be a whole number of minutes from 0 to %n.", nullptr, MaxMinutes);
 }
 
 QString SleepWindow::helpText()

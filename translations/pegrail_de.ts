@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AboutDialog</name>
@@ -170,20 +171,23 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <source>The Program was Setup in Position %1.</source>
         <translation>Das Programm wurde an Position %1 eingerichtet.</translation>
     </message>
-    <message>
-        <source>All 6 Positions are Setup for this Button.</source>
-        <translation>Alle 6 Positionen dieser Schaltfläche sind belegt.</translation>
+    <message numerus="yes">
+        <source>All %n Positions are Setup for this Button.</source>
+        <translation>
+            <numerusform>Die %n Position dieser Schaltfläche ist belegt.</numerusform>
+            <numerusform>Alle %n Positionen dieser Schaltfläche sind belegt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ButtonFace</name>
     <message>
-        <source>Right Click for Menu.<byte value="xd" />Or Drag &amp; Drop.</source>
-        <translation>Rechtsklick für das Menü.<byte value="xd" />Oder Ziehen und Ablegen.</translation>
+        <source>Right Click for Menu.<byte value="xd"/>Or Drag &amp; Drop.</source>
+        <translation>Rechtsklick für das Menü.<byte value="xd"/>Oder Ziehen und Ablegen.</translation>
     </message>
     <message>
-        <source>Right Click for Menu.<byte value="xd" />Or Drag &amp; Drop...</source>
-        <translation>Rechtsklick für das Menü.<byte value="xd" />Oder Ziehen und Ablegen...</translation>
+        <source>Right Click for Menu.<byte value="xd"/>Or Drag &amp; Drop...</source>
+        <translation>Rechtsklick für das Menü.<byte value="xd"/>Oder Ziehen und Ablegen...</translation>
     </message>
 </context>
 <context>
@@ -201,7 +205,7 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>Position %1: ist leer</translation>
     </message>
     <message>
-        <source>The file name "%1" holds a line break, which the settings file cannot store</source>
+        <source>The file name &quot;%1&quot; holds a line break, which the settings file cannot store</source>
         <translation>Der Dateiname „%1“ enthält einen Zeilenumbruch, den die Einstellungsdatei nicht speichern kann</translation>
     </message>
     <message>
@@ -216,7 +220,7 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>keine Anzeige, auf der sich ein Fenster öffnen ließe: DISPLAY ist nicht gesetzt</translation>
     </message>
     <message>
-        <source>cannot open the display "%1"</source>
+        <source>cannot open the display &quot;%1&quot;</source>
         <translation>die Anzeige „%1“ lässt sich nicht öffnen</translation>
     </message>
     <message>
@@ -228,11 +232,11 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>Die Version anzeigen und beenden.</translation>
     </message>
     <message>
-        <source>Missing value after '%1'.</source>
+        <source>Missing value after &apos;%1&apos;.</source>
         <translation>Nach „%1“ fehlt ein Wert.</translation>
     </message>
     <message>
-        <source>unexpected argument "%1" (see --help)</source>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
         <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
     </message>
     <message>
@@ -247,7 +251,7 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
 <context>
     <name>Conversion</name>
     <message>
-        <source>'%1' is not a valid integer value</source>
+        <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
 </context>
@@ -277,7 +281,7 @@ Dank an alle, die es ausprobiert und uns gesagt haben, was zu verbessern war.</t
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>Cannot load the picture "%1": %2</source>
+        <source>Cannot load the picture &quot;%1&quot;: %2</source>
         <translation>Das Bild „%1“ kann nicht geladen werden: %2</translation>
     </message>
 </context>
@@ -352,8 +356,8 @@ erste freie Position. Ein Klick auf die Schaltfläche
         <translation>PROGRAMME LÖSCHEN:</translation>
     </message>
     <message>
-        <source>Choose "Delete Programs" in the menu to open the list
-of the button's programs. Click a program in the list
+        <source>Choose &quot;Delete Programs&quot; in the menu to open the list
+of the button&apos;s programs. Click a program in the list
 and answer Yes to delete it from the list.</source>
         <translation>Wählen Sie „Programme löschen“ im Menü, um die Liste
 der Programme der Schaltfläche zu öffnen. Klicken Sie
@@ -365,7 +369,7 @@ um es aus der Liste zu löschen.</translation>
         <translation>SCHALTFLÄCHENFARBE:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Button Color All"
+        <source>Under &quot;Properties...&quot; choose &quot;Button Color All&quot;
 and pick a colour for all ten buttons.</source>
         <translation>Wählen Sie unter „Eigenschaften...“ den Befehl „Farbe
 aller Schaltflächen“ und eine Farbe für alle zehn
@@ -376,7 +380,7 @@ Schaltflächen.</translation>
         <translation>LEISTENFARBE:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Table Color" and pick
+        <source>Under &quot;Properties...&quot; choose &quot;Table Color&quot; and pick
 the colour of the bar behind the buttons.</source>
         <translation>Wählen Sie unter „Eigenschaften...“ den Befehl „Farbe
 der Leiste“ und die Farbe der Leiste hinter den
@@ -387,8 +391,8 @@ Schaltflächen.</translation>
         <translation>STANDARDFARBEN:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Default Color": the
-buttons and the table take the computer's button-face
+        <source>Under &quot;Properties...&quot; choose &quot;Default Color&quot;: the
+buttons and the table take the computer&apos;s button-face
 colour again.</source>
         <translation>Wählen Sie unter „Eigenschaften...“ den Befehl
 „Standardfarben“: Die Schaltflächen und die Leiste
@@ -399,7 +403,7 @@ erhalten wieder die Schaltflächenfarbe des Computers.</translation>
         <translation>FARBE EINER SCHALTFLÄCHE:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Single Button Color"
+        <source>Under &quot;Properties...&quot; choose &quot;Single Button Color&quot;
 to colour only the button you right-clicked.</source>
         <translation>Wählen Sie unter „Eigenschaften...“ den Befehl „Farbe
 dieser Schaltfläche“, um nur die Schaltfläche zu
@@ -424,9 +428,9 @@ den gewünschten Ort.</translation>
     </message>
     <message>
         <source>To put a program at a chosen position, delete that
-position with "Delete Programs" and drop the program
+position with &quot;Delete Programs&quot; and drop the program
 on the button again. The list also just shows a
-button's programs: its top line closes it without
+button&apos;s programs: its top line closes it without
 deleting anything.</source>
         <translation>Um ein Programm an eine gewählte Position zu setzen,
 löschen Sie diese Position mit „Programme löschen“ und
@@ -439,7 +443,7 @@ Ihre oberste Zeile schließt sie, ohne etwas zu löschen.</translation>
         <translation>GRUPPENSYMBOL:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Group Icon", pick the
+        <source>Under &quot;Properties...&quot; choose &quot;Group Icon&quot;, pick the
 icon in the picture dialog, then enter the hint (the
 program group name) and press OK.</source>
         <translation>Wählen Sie unter „Eigenschaften...“ den Befehl
@@ -452,7 +456,7 @@ Programmgruppe) ein und drücken Sie OK.</translation>
         <translation>GRUPPENSYMBOL LÖSCHEN:</translation>
     </message>
     <message>
-        <source>Under "Properties..." choose "Delete Group Icon" and
+        <source>Under &quot;Properties...&quot; choose &quot;Delete Group Icon&quot; and
 answer Yes. The button then shows the icon and hint of
 the program in position 1, or nothing when position 1
 is empty.</source>
@@ -467,7 +471,7 @@ leer ist.</translation>
         <translation>IMMER IM VORDERGRUND:</translation>
     </message>
     <message>
-        <source>"Always on Top" keeps the bar above all other windows.</source>
+        <source>&quot;Always on Top&quot; keeps the bar above all other windows.</source>
         <translation>„Immer im Vordergrund“ hält die Leiste über allen
 anderen Fenstern.</translation>
     </message>
@@ -476,7 +480,7 @@ anderen Fenstern.</translation>
         <translation>NORMAL ANZEIGEN:</translation>
     </message>
     <message>
-        <source>"Show Normal" lets other windows cover the bar.</source>
+        <source>&quot;Show Normal&quot; lets other windows cover the bar.</source>
         <translation>„Normal anzeigen“ lässt andere Fenster die Leiste
 verdecken.</translation>
     </message>
@@ -487,7 +491,7 @@ verdecken.</translation>
     <message>
         <source>Click the right-hand end of the bar to hide it at the
 left edge of the screen. Touch its visible edge there
-with the mouse to show it again. The program's taskbar
+with the mouse to show it again. The program&apos;s taskbar
 button shows or hides it too.</source>
         <translation>Ein Klick auf das rechte Ende der Leiste verbirgt sie
 am linken Bildschirmrand. Berühren Sie ihren sichtbaren
@@ -501,7 +505,7 @@ verbirgt sie ebenfalls.</translation>
     </message>
     <message>
         <source>Click the exit icon (a door) at the right end of the
-bar, or choose "Exit" in the menu.</source>
+bar, or choose &quot;Exit&quot; in the menu.</source>
         <translation>Klicken Sie auf das Beenden-Symbol (eine Tür) am
 rechten Ende der Leiste, oder wählen Sie „Beenden“ im
 Menü.</translation>
@@ -518,11 +522,11 @@ Menü.</translation>
 <context>
     <name>Opener</name>
     <message>
-        <source>The desktop's file library (GIO) cannot be loaded: %1</source>
+        <source>The desktop&apos;s file library (GIO) cannot be loaded: %1</source>
         <translation>Die Dateibibliothek des Desktops (GIO) kann nicht geladen werden: %1</translation>
     </message>
     <message>
-        <source>The desktop's file library (GIO) lacks %1</source>
+        <source>The desktop&apos;s file library (GIO) lacks %1</source>
         <translation>Der Dateibibliothek des Desktops (GIO) fehlt %1</translation>
     </message>
     <message>
@@ -550,14 +554,14 @@ Menü.</translation>
         <translation>Der Name enthält ein NUL-Byte, das kein Dateiname enthalten kann</translation>
     </message>
     <message>
-        <source>Cannot open "%1": %2</source>
+        <source>Cannot open &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Profile</name>
     <message>
-        <source>Cannot read the settings file "%1": %2</source>
+        <source>Cannot read the settings file &quot;%1&quot;: %2</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
@@ -577,7 +581,7 @@ Menü.</translation>
         <translation>sie ist als UTF-16-Text gespeichert; speichern Sie sie als UTF-8, um sie zu verwenden</translation>
     </message>
     <message>
-        <source>it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute path), and the user's account names none</source>
+        <source>it is not an absolute path, as no home folder is known: HOME is not set (or not to an absolute path), and the user&apos;s account names none</source>
         <translation>es ist kein absoluter Pfad, da kein Persönlicher Ordner bekannt ist: HOME ist nicht gesetzt (oder nicht auf einen absoluten Pfad), und das Benutzerkonto nennt keinen</translation>
     </message>
     <message>
@@ -585,7 +589,7 @@ Menü.</translation>
         <translation>es ist kein absoluter Pfad</translation>
     </message>
     <message>
-        <source>Cannot write the settings file "%1": %2</source>
+        <source>Cannot write the settings file &quot;%1&quot;: %2</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -605,7 +609,7 @@ Menü.</translation>
         <translation>das Dateisystem ist schreibgeschützt</translation>
     </message>
     <message>
-        <source>the folder "%1" is gone; it was moved or deleted</source>
+        <source>the folder &quot;%1&quot; is gone; it was moved or deleted</source>
         <translation>der Ordner „%1“ ist nicht mehr da; er wurde verschoben oder gelöscht</translation>
     </message>
 </context>
@@ -645,10 +649,6 @@ Menü.</translation>
 <context>
     <name>SleepWindow</name>
     <message>
-        <source>The time must be a whole number of minutes from 0 to %1.</source>
-        <translation>Die Zeit muss eine ganze Zahl von Minuten zwischen 0 und %1 sein.</translation>
-    </message>
-    <message>
         <source>Sleep Help
 
 1. Sleep opens the selected program at the time entered.
@@ -656,7 +656,7 @@ Menü.</translation>
 
 3. Some programs take parameters (such as a slash or dash option or a question mark); enter those the program needs in the Parameters box.
 
-4. Clicking "Put to Sleep" hides Sleep out of the way.
+4. Clicking &quot;Put to Sleep&quot; hides Sleep out of the way.
 
 5. When the program wakes up (is opened), Sleep closes; if Sleep is closed before that, the program will not be opened.
 
@@ -745,6 +745,13 @@ Menü.</translation>
     <message>
         <source>Close Sleep?</source>
         <translation>Sleep schließen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The time must be a whole number of minutes from 0 to %n.</source>
+        <translation>
+            <numerusform>Die Zeit muss eine ganze Zahl von Minuten zwischen 0 und %n sein.</numerusform>
+            <numerusform>Die Zeit muss eine ganze Zahl von Minuten zwischen 0 und %n sein.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

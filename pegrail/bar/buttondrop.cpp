@@ -113,5 +113,5 @@ void ButtonDrop::assignFile(int b, const QString& fileName)
             return;
     }
     if (button.allPositionsHoldPrograms())
-        Messages::showMessage(tr("All 6 Positions are Setup for this Button."));
+        Messages::showMessage(tr("All %n Positions are Setup for this Button.", nullptr, PositionCount));
 }
