@@ -4,16 +4,16 @@
 #include "common/pathparts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
-#ifndef PEGRAIL_INSTALLED_TRANSLATIONS
-#define PEGRAIL_INSTALLED_TRANSLATIONS "../../share/pegrail/translations"
-#endif
-
 namespace {
+
+// The direction of the programs' windows is their translation's (Qt asks for this text when a
+// translation is installed): a right-to-left language reads so even without Qt's own files.
+[[maybe_unused]] const char* const LayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
 
 // Loads the translation of base name in the first of the folders that has one for the user's
 // languages; true when one was installed.
@@ -32,13 +32,19 @@ bool install(const QString& name, const QStringList& folders)
 
 } // namespace
 
+QStringList translationFolders()
+{
+    QStringList folders{folderOf(ownProgramPath()) + QStringLiteral("translations")};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders.append(data + QStringLiteral("/pegrail/translations"));
+    folders.append(QStringLiteral(":/translations"));
+    return folders;
+}
+
 void installTranslations()
 {
     if (!QCoreApplication::instance())
         return;
-    const QString programFolder = folderOf(ownProgramPath());
-    install(QStringLiteral("pegrail"),
-            {programFolder + QStringLiteral("translations"),
-             QDir::cleanPath(programFolder + QStringLiteral(PEGRAIL_INSTALLED_TRANSLATIONS))});
+    install(QStringLiteral("pegrail"), translationFolders());
     install(QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
 }

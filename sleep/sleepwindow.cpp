@@ -5,6 +5,7 @@
 #include "common/edgehider.h"
 #include "common/imagecontrol.h"
 #include "common/screenplace.h"
+#include "common/textfit.h"
 #include "sleep/art/sleepart.h"
 #include "sleep/launchtimer.h"
 #include "sleep/programchooser.h"
@@ -29,23 +30,17 @@ QFont boldFont(const QFont& base, int pointSize)
     return font;
 }
 
-// A label that takes the size of its text, as the window's labels do. Fonts differ between
-// desktops: a label that would run into the control at its right (at rightLimit) gets a
-// slightly smaller font until it ends before it.
+// A label that takes the size of its text, as the window's labels do. Fonts and languages differ:
+// a label that would run into the control at its right (at rightLimit) gets a slightly smaller
+// font until it ends before it.
 QLabel* label(QWidget* parent, const QString& name, QPoint place, const QString& text, const QFont& font,
               int rightLimit = std::numeric_limits<int>::max())
 {
     auto* control = new QLabel(text, parent);
     control->setObjectName(name);
     control->move(place);
-    QFont fitted(font);
-    control->setFont(fitted);
-    control->adjustSize();
-    while (control->geometry().right() >= rightLimit && fitted.pointSizeF() > 6) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-        control->setFont(fitted);
-        control->adjustSize();
-    }
+    control->setFont(font);
+    TextFit::endBefore(control, rightLimit);
     return control;
 }
 
@@ -57,6 +52,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QRect& geometry,
     control->setGeometry(geometry);
     control->setCursor(Qt::PointingHandCursor);
     control->setToolTip(hint);
+    TextFit::fitCaption(control);
     return control;
 }
 
@@ -114,6 +110,9 @@ SleepWindow::SleepWindow(QWidget* parent)
     setWindowTitle(tr("Sleep"));
     setWindowIcon(SleepArt::windowIcon());
     setFixedSize(ClientWidth, ClientHeight);
+    // Laid out alike in every language, as the bar is: the hide strip at the right, the sliver at
+    // the left edge. Its boxes and dialogs read as the language does.
+    setLayoutDirection(Qt::LeftToRight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // A plain sans serif of the narrow kind the layout was made for, where there is one.
@@ -188,10 +187,12 @@ void SleepWindow::createControls()
     auto* closeButton = button(this, QStringLiteral("BitBtn1"), {112, 230, 89, 36}, tr("Close"), tr("Close"));
     closeButton->setFont(buttonFont);
     closeButton->setIcon(SleepArt::closeGlyph(dpr));
+    TextFit::fitCaption(closeButton);
     connect(closeButton, &QPushButton::clicked, this, [this] { runGuarded([this] { askToClose(); }); });
     auto* helpButton = button(this, QStringLiteral("BitBtn2"), {226, 230, 89, 36}, tr("Help"), tr("Help"));
     helpButton->setFont(buttonFont);
     helpButton->setIcon(SleepArt::helpGlyph(dpr));
+    TextFit::fitCaption(helpButton);
     connect(helpButton, &QPushButton::clicked, this, [this] { runGuarded([this] { showHelp(); }); });
 
     // The hide strip along the right edge, over everything else.

@@ -61,6 +61,10 @@ Bar::Bar(const QString& settingsPath, const QString& programPath, QWidget* paren
     // Taskbars and window switchers list the bar under the application's title.
     setWindowTitle(applicationTitle());
     setFixedSize(BarGeometry::ClientWidth, BarGeometry::ClientHeight);
+    // The strip is the same in every language: the position icon at the left end, the hide strip
+    // at the right, next to the edge it hides against. Its menu and dialogs are windows of their
+    // own and read as the language does.
+    setLayoutDirection(Qt::LeftToRight);
     setAutoFillBackground(true);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));

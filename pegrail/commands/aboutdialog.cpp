@@ -28,13 +28,14 @@ AboutDialog::AboutDialog(QWidget* parent)
 
     auto* programIcon = DialogParts::picture(panel, "ProgramIcon", Artwork::aboutPicture(dpr), QRect(8, 8, 65, 57));
     programIcon->setScaledContents(true);
-    DialogParts::label(panel, "ProductName", tr("Product Name"), QPoint(88, 16));
-    DialogParts::label(panel, "Label1", tr("Pegrail 10/6"), QPoint(168, 16));
-    DialogParts::label(panel, "Version", tr("Version"), QPoint(88, 32));
-    DialogParts::label(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32));
+    // Each value stands after its name, later than its place where the language's name is longer.
+    const auto* productName = DialogParts::label(panel, "ProductName", tr("Product Name"), QPoint(88, 16));
+    DialogParts::labelAfter(panel, "Label1", tr("Pegrail 10/6"), QPoint(168, 16), productName);
+    const auto* version = DialogParts::label(panel, "Version", tr("Version"), QPoint(88, 32));
+    DialogParts::labelAfter(panel, "Label2", QStringLiteral("1.1"), QPoint(136, 32), version);
     DialogParts::picture(panel, "Image1", Artwork::banner(dpr), QRect(75, 47, 203, 33));
-    DialogParts::label(panel, "Copyright", tr("Notice"), QPoint(8, 80));
-    DialogParts::label(panel, "Label3", tr("\u00A9 2024 the Pegrail developers"), QPoint(64, 80));
+    const auto* notice = DialogParts::label(panel, "Copyright", tr("Notice"), QPoint(8, 80));
+    DialogParts::labelAfter(panel, "Label3", tr("\u00A9 2024 the Pegrail developers"), QPoint(64, 80), notice);
     auto* commentsLabel = DialogParts::label(panel, "Comments", tr("Comments"), QPoint(8, 104));
     commentsLabel->setWordWrap(true);
     commentsLabel->setGeometry(8, 104, 56, 49);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "commands/dialogparts.h"
 
+#include "common/textfit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace DialogParts {
 
@@ -20,6 +24,24 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QPoint pla
     label->adjustSize();
     label->move(place);
     return label;
+}
+
+QLabel* labelAfter(QWidget* parent, const char* name, const QString& text, QPoint place, const QLabel* before)
+{
+    // The gap between a name and its value.
+    constexpr int Gap = 6;
+    place.setX(std::max(place.x(), before->geometry().right() + 1 + Gap));
+    QLabel* value = label(parent, name, text, place);
+    TextFit::endBefore(value, parent->width() - Gap);
+    return value;
+}
+
+QLabel* labelWithin(QWidget* parent, const char* name, const QString& text, QPoint place, const QRect& room, Face face)
+{
+    QLabel* within = label(parent, name, text, place, face);
+    TextFit::endBefore(within, room.right() + 1 + (within->x() - room.left()));
+    within->move(std::clamp(room.right() + 1 - within->width(), room.left(), place.x()), place.y());
+    return within;
 }
 
 QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap, const QRect& geometry)

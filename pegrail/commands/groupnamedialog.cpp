@@ -20,15 +20,18 @@ GroupNameDialog::GroupNameDialog(QWidget* parent)
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(8, 8, 297, 129);
 
-    DialogParts::label(this, "Label1", tr("Enter the Program Group Name:"), QPoint(64, 32), DialogParts::Face::Bold);
+    // The texts keep their places where they fit inside the bevel, in any language.
+    const QRect room = bevel->geometry().adjusted(8, 0, -8, 0);
+    DialogParts::labelWithin(this, "Label1", tr("Enter the Program Group Name:"), QPoint(64, 32), room,
+                             DialogParts::Face::Bold);
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("Edit1"));
     nameEdit_->setGeometry(65, 56, 177, 21);
     setFirstFocus(nameEdit_);
 
-    DialogParts::label(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96),
-                       DialogParts::Face::Bold);
+    DialogParts::labelWithin(this, "Label2", tr("This will be the Hint for the Button."), QPoint(55, 96), room,
+                             DialogParts::Face::Bold);
 }
 
 QString GroupNameDialog::text() const

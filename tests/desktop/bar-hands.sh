@@ -4,9 +4,8 @@
 # it (at left, top: where it stands); and the screen as the user sees it.
 app=$work/app
 mkdir -p "$app"
+# The programs alone: their translations are built in.
 cp "$bin/pegrail" "$bin/sleep" "$app/"
-# The translations lie beside the programs, as in the build folder.
-cp -r "$bin/translations" "$app/"
 log=$work/launches.log
 cat >"$work/launch.sh" <<SCRIPT
 #!/bin/sh

@@ -71,8 +71,7 @@ for size in 16 32 48 64 128 256; do
   [[ $width == "$size" && $height == "$size" ]] || fail "$icon is ${width}x$height"
 done
 
-# The translations, found by the installed programs from their own folder.
-[[ -f $root/usr/share/pegrail/translations/pegrail_de.qm ]] || fail "no German translation in share/pegrail/translations"
+# The translations are built into the programs.
 for program in pegrail sleep; do
   LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$private/$program" --help | grep -q 'Diese Hilfe anzeigen und beenden' \
     || fail "the installed $program does not speak German under LANG=de_DE.UTF-8: $(LANG=de_DE.UTF-8 "$private/$program" --help | head -2)"

@@ -8,11 +8,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 struct Message {
-    QString translation;
-    QString type; // "unfinished", "obsolete", "vanished", or empty when finished
+    QStringList forms; // the translation, or its plural forms in a text with a count
+    QString type;      // "unfinished", "obsolete", "vanished", or empty when finished
 };
 
 using Key = QPair<QString, QString>; // context, source
@@ -35,6 +37,15 @@ QString elementText(QXmlStreamReader& xml)
     return text;
 }
 
+// The <numerusform>s of the <translation> the reader stands on.
+QStringList pluralForms(QXmlStreamReader& xml)
+{
+    QStringList forms;
+    while (xml.readNextStartElement())
+        forms.append(elementText(xml));
+    return forms;
+}
+
 Messages read(const QString& path)
 {
     Messages messages;
@@ -46,6 +57,7 @@ Messages read(const QString& path)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    bool plural = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -57,8 +69,13 @@ Messages read(const QString& path)
         } else if (xml.name() == QLatin1String("translation")) {
             Message message;
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = elementText(xml);
+            if (plural)
+                message.forms = pluralForms(xml);
+            else
+                message.forms.append(elementText(xml));
             messages.insert({context, source}, message);
+        } else if (xml.name() == QLatin1String("message")) {
+            plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         }
     }
     if (xml.hasError())
@@ -95,7 +112,7 @@ private Q_SLOTS:
 void TestTranslationFiles::languageFileIsCompleteAndCurrent_data()
 {
     QTest::addColumn<QString>("path");
-    const QStringList files = QStringLiteral(LANGUAGE_FILES).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList files = QStringLiteral(LANGUAGE_FILES).split(QLatin1Char(','), Qt::SkipEmptyParts);
     QVERIFY(!files.isEmpty());
     for (const QString& path : files)
         QTest::newRow(qPrintable(path.section(QLatin1Char('/'), -1))) << path;
@@ -112,9 +129,10 @@ void TestTranslationFiles::languageFileIsCompleteAndCurrent()
         const auto found = language.constFind(it.key());
         if (found == language.cend())
             faults.append(QStringLiteral("missing: %1").arg(describe(it.key())));
-        else if (!found->type.isEmpty() || found->translation.isEmpty())
+        else if (!found->type.isEmpty() || found->forms.isEmpty() || found->forms.contains(QString()))
             faults.append(QStringLiteral("not finished (%1): %2").arg(found->type, describe(it.key())));
-        else if (kept(found->translation) != kept(it.key().second))
+        else if (std::any_of(found->forms.cbegin(), found->forms.cend(),
+                             [&](const QString& form) { return kept(form) != kept(it.key().second); }))
             faults.append(QStringLiteral("placeholders or line breaks differ: %1").arg(describe(it.key())));
     }
     for (auto it = language.cbegin(); it != language.cend(); ++it)

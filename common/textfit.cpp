@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "common/textfit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+bool smaller(QWidget* control)
+{
+    QFont font = control->font();
+    if (font.pointSizeF() - 0.5 < TextFit::MinimumPointSize)
+        return false;
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    control->setFont(font);
+    return true;
+}
+
+} // namespace
+
+namespace TextFit {
+
+int captionNeeds(const QAbstractButton* button)
+{
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return button->fontMetrics().horizontalAdvance(button->text()) + icon;
+}
+
+int captionRoom(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = button->rect();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+void endBefore(QLabel* label, int rightLimit)
+{
+    label->adjustSize();
+    while (label->geometry().right() >= rightLimit && smaller(label))
+        label->adjustSize();
+}
+
+void fitCaption(QAbstractButton* button)
+{
+    while (captionNeeds(button) > captionRoom(button) && smaller(button)) { }
+}
+
+} // namespace TextFit

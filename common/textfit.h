@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QAbstractButton;
+class QLabel;
+
+// Fixed windows place their controls by hand, and a text's width differs between languages and
+// desktops' fonts. These make a text fit its place by a slightly smaller font, never below
+// MinimumPointSize.
+namespace TextFit {
+
+constexpr double MinimumPointSize = 6.0;
+
+// The width a button's caption and icon need inside its frame, with the button's font, and
+// the width its style gives them.
+int captionNeeds(const QAbstractButton* button);
+int captionRoom(const QAbstractButton* button);
+
+// A label as large as its text that would end at or after rightLimit takes a smaller font until
+// it ends before it.
+void endBefore(QLabel* label, int rightLimit);
+
+// A button's caption that does not fit takes a smaller font until it does.
+void fitCaption(QAbstractButton* button);
+
+} // namespace TextFit
