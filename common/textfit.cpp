@@ -2,6 +2,7 @@
 #include "common/textfit.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -46,6 +47,21 @@ void endBefore(QLabel* label, int rightLimit)
 void fitCaption(QAbstractButton* button)
 {
     while (captionNeeds(button) > captionRoom(button) && smaller(button)) { }
+}
+
+QFont faceWithin(const QString& text, QFont face, qreal width, int minimumPixelSize)
+{
+    if (face.italic()) {
+        const QFontMetricsF slanted(face);
+        for (const char32_t letter : text.toUcs4())
+            if (!QChar::isSpace(letter) && !slanted.inFontUcs4(letter)) {
+                face.setItalic(false);
+                break;
+            }
+    }
+    while (QFontMetricsF(face).horizontalAdvance(text) > width && face.pixelSize() > minimumPixelSize)
+        face.setPixelSize(face.pixelSize() - 1);
+    return face;
 }
 
 } // namespace TextFit

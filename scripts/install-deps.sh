@@ -15,6 +15,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme shared-mime-info fonts-dejavu-core
+  # Chinese and Japanese letters, so that the windows are measured and seen as those users see them
+  fonts-wqy-microhei
   # the desktop suite: an X server, input, window facts, a session bus, and the window
   # managers and Wayland compositors that the test command runs it under, with XWayland and a
   # native Wayland terminal (weston-terminal, from weston)

@@ -4,6 +4,7 @@
 #include "common/application.h"
 #include "common/edgehider.h"
 #include "common/imagecontrol.h"
+#include "common/mirroring.h"
 #include "common/screenplace.h"
 #include "common/textfit.h"
 #include "sleep/art/sleepart.h"
@@ -110,9 +111,6 @@ SleepWindow::SleepWindow(QWidget* parent)
     setWindowTitle(tr("Sleep"));
     setWindowIcon(SleepArt::windowIcon());
     setFixedSize(ClientWidth, ClientHeight);
-    // Laid out alike in every language, as the bar is: the hide strip at the right, the sliver at
-    // the left edge. Its boxes and dialogs read as the language does.
-    setLayoutDirection(Qt::LeftToRight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // A plain sans serif of the narrow kind the layout was made for, where there is one.
@@ -203,6 +201,11 @@ void SleepWindow::createControls()
     hideStrip_->setToolTip(tr("Click to Hide"));
     hideStrip_->setAccessibleName(hideStrip_->toolTip());
     hideStrip_->raise();
+
+    // In a right-to-left language the controls read from the right, mirrored across the bevel;
+    // the hide strip stays at the right edge, which is what shows at the screen's edge.
+    if (isRightToLeft())
+        mirrorPlaces(this, bevel->x(), bevel->x() + bevel->width(), {hideStrip_});
     connect(hideStrip_, &ImageControl::clicked, this, [this] { runGuarded([this] { hider_->hideAtEdge(); }); });
     connect(hideStrip_, &ImageControl::mouseMove, this,
             [this](QPoint, QPoint global) { runGuarded([this, global] { hider_->touchSliver(global); }); });

@@ -640,6 +640,13 @@ Menü.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>SleepArt</name>
     <message>
         <source>visit the home page</source>

@@ -3,6 +3,7 @@
 
 #include "common/artshapes.h"
 #include "common/canvas.h"
+#include "common/textfit.h"
 
 #include <QBitmap>
 #include <QCoreApplication>
@@ -229,10 +230,11 @@ QPixmap banner(qreal dpr)
     page.setPixelSize(12);
     page.setBold(false);
     page.setItalic(true);
-    painter.setFont(page);
+    const QString homePage = QCoreApplication::translate("Artwork", "home page");
+    const QRectF pageBox(120, 2, 76, 29);
+    painter.setFont(TextFit::faceWithin(homePage, page, pageBox.width()));
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(120, 2, 76, 29), Qt::AlignRight | Qt::AlignVCenter,
-                     QCoreApplication::translate("Artwork", "home page"));
+    painter.drawText(pageBox, Qt::AlignRight | Qt::AlignVCenter, homePage);
     return pixmap;
 }
 

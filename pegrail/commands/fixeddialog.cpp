@@ -1,29 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "commands/fixeddialog.h"
 
+#include "common/mirroring.h"
 #include "common/screenplace.h"
 
-#include <QFrame>
-
 #include <utility>
-
-namespace {
-
-// Qt mirrors what a layout places; these dialogs place their controls by hand. Panels are
-// mirrored within; a control with parts of its own (a text area's scroll bars) places them itself.
-void mirror(QWidget* parent)
-{
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
-            continue;
-        child->move(parent->width() - child->x() - child->width(), child->y());
-        const QMetaObject* kind = child->metaObject();
-        if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject)
-            mirror(child);
-    }
-}
-
-} // namespace
 
 FixedDialog::FixedDialog(QWidget* parent)
     : QDialog(parent,
@@ -35,7 +16,7 @@ FixedDialog::FixedDialog(QWidget* parent)
 void FixedDialog::showEvent(QShowEvent* event)
 {
     if (isRightToLeft() && !std::exchange(mirrored_, true))
-        mirror(this);
+        mirrorPlaces(this);
     centreOnDesktop();
     QDialog::showEvent(event);
     if (firstFocus_)

@@ -3,6 +3,7 @@
 
 #include "common/artshapes.h"
 #include "common/canvas.h"
+#include "common/textfit.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -122,10 +123,11 @@ QPixmap banner(qreal dpr)
     painter.drawText(QRectF(40, 0, 130, 22), Qt::AlignCenter, QStringLiteral("Varnel"));
     QFont line(QStringLiteral("Sans Serif"));
     line.setPixelSize(9);
-    painter.setFont(line);
+    const QString visit = QCoreApplication::translate("SleepArt", "visit the home page");
+    const QRectF visitBox(40, 20, 130, 12);
+    painter.setFont(TextFit::faceWithin(visit, line, visitBox.width(), 7));
     painter.setPen(QColor(220, 225, 255));
-    painter.drawText(QRectF(40, 20, 130, 12), Qt::AlignCenter,
-                     QCoreApplication::translate("SleepArt", "visit the home page"));
+    painter.drawText(visitBox, Qt::AlignCenter, visit);
     return pixmap;
 }
 
