@@ -365,11 +365,11 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     const QString notReadable = whyNotAPictureFile(path);
     if (!notReadable.isEmpty())
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
-                               .arg(Messages::visible(path), notReadable));
+                               .arg(Messages::quoted(path), notReadable));
     QFile file;
     if (!openRegular(file, path))
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
-                               .arg(Messages::visible(path), QString::fromLocal8Bit(std::strerror(errno))));
+                               .arg(Messages::quoted(path), QString::fromLocal8Bit(std::strerror(errno))));
     QImageReader reader(&file);
     // Read from the open file, its format found from its content, as a reader given the name
     // finds it when the suffix names another.
@@ -383,6 +383,6 @@ QPixmap pictureIcon16(const QString& path, qreal devicePixelRatio)
     const QImage image = reader.read();
     if (image.isNull())
         throw PictureError(QCoreApplication::translate("FileIcon", "Cannot load the picture \"%1\": %2")
-                               .arg(Messages::visible(path), Messages::visible(reader.errorString())));
+                               .arg(Messages::quoted(path), Messages::quoted(reader.errorString())));
     return squareIcon(image, dpr);
 }

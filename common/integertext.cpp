@@ -15,7 +15,7 @@ ConversionError::ConversionError(const QString& message)
 ConversionError notAnInteger(const QString& text)
 {
     return ConversionError(
-        QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(Messages::visible(text)));
+        QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(Messages::quoted(text)));
 }
 
 int integerFromText(const QString& text)

@@ -284,7 +284,7 @@ void openAny(const QString& file, const QString& parameters, const QString& work
 QString failureText(const QString& file, const OpenFailure& failure)
 {
     return QCoreApplication::translate("Opener", "Cannot open \"%1\": %2")
-        .arg(Messages::visible(file), Messages::visible(failure.reason));
+        .arg(Messages::quoted(file), Messages::quoted(failure.reason));
 }
 
 void reportFailure(const QString& file, const OpenFailure& failure)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/visibletext.h"
 
+#include <QCoreApplication>
+
 namespace Messages {
 
 QString visible(const QString& value)
@@ -31,6 +33,21 @@ QString visible(const QString& value)
         }
     }
     return shown;
+}
+
+QString isolated(const QString& value)
+{
+    // The language's direction, as the translation gives it to Qt's windows.
+    const bool rightToLeft
+        = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL");
+    if (!rightToLeft || value.isEmpty())
+        return value;
+    return QChar(0x2068) + value + QChar(0x2069);
+}
+
+QString quoted(const QString& value)
+{
+    return isolated(visible(value));
 }
 
 } // namespace Messages

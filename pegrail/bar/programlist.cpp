@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ ProgramListBox* ProgramList::makeList()
     listBox_->setFrameShape(QFrame::NoFrame);
     listBox_->setUniformItemSizes(true);
     listBox_->setCursor(Qt::PointingHandCursor);
+    // Its lines read as the language does, though it stands on the bar, whose strip is the same
+    // in every language.
+    listBox_->setLayoutDirection(QGuiApplication::layoutDirection());
     QFont small(QStringLiteral("Small Fonts"));
     small.setPixelSize(8);
     listBox_->setFont(small);

@@ -50,7 +50,7 @@ QString systemReason(int error)
 QString goneFolderReason(const QByteArray& folder)
 {
     return QCoreApplication::translate("Profile", "the folder \"%1\" is gone; it was moved or deleted")
-        .arg(Messages::visible(fileNameText(folder)));
+        .arg(Messages::quoted(fileNameText(folder)));
 }
 
 QString typeReason(mode_t mode)
@@ -86,7 +86,7 @@ QString tooLargeReason(qint64 size)
 [[noreturn]] void fail(const QString& path, const QString& why)
 {
     throw WriteError(QCoreApplication::translate("Profile", "Cannot write the settings file \"%1\": %2")
-                         .arg(Messages::visible(path), why));
+                         .arg(Messages::quoted(path), why));
 }
 
 // Opens a file for reading when it is a regular file at an absolute path. Never blocks: a pipe
@@ -326,7 +326,7 @@ Reading readWhole(const QString& path)
 QString readProblemMessage(const QString& path, const QString& problem)
 {
     return QCoreApplication::translate("Profile", "Cannot read the settings file \"%1\": %2")
-        .arg(Messages::visible(path), problem);
+        .arg(Messages::quoted(path), problem);
 }
 
 QByteArray write(const QString& path, QByteArrayView section, QByteArrayView key, QByteArrayView value)
@@ -334,7 +334,7 @@ QByteArray write(const QString& path, QByteArrayView section, QByteArrayView key
     if (value.contains('\n'))
         fail(path,
              QCoreApplication::translate("Profile", "the value of %1 in [%2] holds a line break")
-                 .arg(Messages::visible(fileNameText(key)), Messages::visible(fileNameText(section))));
+                 .arg(Messages::quoted(fileNameText(key)), Messages::quoted(fileNameText(section))));
     return update(path, [&](QByteArrayView content, bool) { return withValue(content, section, key, value); });
 }
 

@@ -59,7 +59,7 @@ QStringList ButtonStore::listRows() const
     QStringList rows{tr("CLICK HERE TO EXIT WITHOUT DELETING A PROGRAM [X]")};
     for (int p = 1; p <= PositionCount; ++p) {
         const QString value = read(p);
-        rows.append(SettingsRules::holdsProgram(value) ? tr("Position %1: %2").arg(p).arg(value)
+        rows.append(SettingsRules::holdsProgram(value) ? tr("Position %1: %2").arg(p).arg(Messages::isolated(value))
                                                        : tr("Position %1: is Empty").arg(p));
     }
     return rows;
@@ -72,7 +72,7 @@ int ButtonStore::storeDroppedFile(const QString& fileName) const
             continue;
         if (fileName.contains(QLatin1Char('\n')))
             throw std::runtime_error(tr("The file name \"%1\" holds a line break, which the settings file cannot store")
-                                         .arg(Messages::visible(fileName))
+                                         .arg(Messages::quoted(fileName))
                                          .toStdString());
         write(p, fileName);
         return p;
