@@ -5,7 +5,8 @@ void CompositorOffers::take(std::string_view interface)
 {
     if (interface == "zwlr_layer_shell_v1")
         layerShell = true;
-    // KDE's kwin (its own protocols are among the globals).
-    if (interface.starts_with("org_kde_kwin_"))
+    // Plasma's shell protocol, which kwin serves as Plasma's compositor. Not a global of KDE's
+    // names as such: wlroots offers KDE's server decoration manager too, under sway and labwc.
+    if (interface == "org_kde_plasma_shell")
         kwin = true;
 }
