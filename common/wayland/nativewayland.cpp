@@ -16,6 +16,11 @@
 
 namespace {
 
+void takeGlobal(void* offers, wl_registry*, uint32_t, const char* interface, uint32_t)
+{
+    static_cast<CompositorOffers*>(offers)->take(interface);
+}
+
 // What the compositor at WAYLAND_DISPLAY offers, as its globals say.
 CompositorOffers askCompositor()
 {
@@ -26,11 +31,7 @@ CompositorOffers askCompositor()
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return offers;
-    static const wl_registry_listener listener{
-        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            static_cast<CompositorOffers*>(data)->take(interface);
-        },
-        [](void*, wl_registry*, uint32_t) {}};
+    static const wl_registry_listener listener{takeGlobal, [](void*, wl_registry*, uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, &offers);
     wl_display_roundtrip(display);

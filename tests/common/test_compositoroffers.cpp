@@ -20,9 +20,10 @@ void TestCompositorOffers::fromGlobals_data()
     QTest::addColumn<bool>("layerShell");
     QTest::addColumn<bool>("kwin");
     QTest::newRow("kwin 6.3")
-        << "wl_compositor wl_seat xdg_wm_base kde_output_device_v2 org_kde_kwin_appmenu_manager org_kde_kwin_dpms_manager "
-           "org_kde_kwin_server_decoration_manager org_kde_kwin_shadow_manager org_kde_plasma_shell "
-           "org_kde_plasma_virtual_desktop_management xdg_activation_v1 zwlr_layer_shell_v1 zxdg_decoration_manager_v1"
+        << "wl_compositor wl_seat xdg_wm_base kde_output_device_v2 org_kde_kwin_appmenu_manager "
+           "org_kde_kwin_dpms_manager org_kde_kwin_server_decoration_manager org_kde_kwin_shadow_manager "
+           "org_kde_plasma_shell org_kde_plasma_virtual_desktop_management xdg_activation_v1 zwlr_layer_shell_v1 "
+           "zxdg_decoration_manager_v1"
         << true << true;
     // wlroots' server decoration manager carries KDE's name.
     QTest::newRow("sway 1.10")
