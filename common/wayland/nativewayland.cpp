@@ -3,6 +3,7 @@
 // and the activation tokens come from xdg_activation_v1.
 #include "common/nativewayland.h"
 
+#include "common/wayland/compositoroffers.h"
 #include "common/wayland/layerplacement.h"
 #include "common/wayland/xdgactivation.h"
 
@@ -11,36 +12,26 @@
 
 #include <wayland-client.h>
 
-#include <cstring>
 #include <utility>
 
 namespace {
 
-// What the compositor at WAYLAND_DISPLAY offers, as its globals say.
-struct Offers {
-    bool layerShell = false;
-    // KDE's kwin (its own protocols are among the globals).
-    bool kwin = false;
-};
-
-Offers askCompositor()
+void takeGlobal(void* offers, wl_registry*, uint32_t, const char* interface, uint32_t)
 {
-    Offers offers;
+    static_cast<CompositorOffers*>(offers)->take(interface);
+}
+
+// What the compositor at WAYLAND_DISPLAY offers, as its globals say.
+CompositorOffers askCompositor()
+{
+    CompositorOffers offers;
     // A socket handed over by the compositor (WAYLAND_SOCKET) serves one connection, Qt's.
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return offers;
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return offers;
-    static const wl_registry_listener listener{
-        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            auto* offered = static_cast<Offers*>(data);
-            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0)
-                offered->layerShell = true;
-            if (std::strncmp(interface, "org_kde_kwin_", std::strlen("org_kde_kwin_")) == 0)
-                offered->kwin = true;
-        },
-        [](void*, wl_registry*, uint32_t) {}};
+    static const wl_registry_listener listener{takeGlobal, [](void*, wl_registry*, uint32_t) {}};
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, &offers);
     wl_display_roundtrip(display);
@@ -49,9 +40,9 @@ Offers askCompositor()
     return offers;
 }
 
-const Offers& offers()
+const CompositorOffers& offers()
 {
-    static const Offers answer = askCompositor();
+    static const CompositorOffers answer = askCompositor();
     return answer;
 }
 

@@ -40,8 +40,8 @@ declare -A does=(
   [weston]="wayland relative-pointer no-above places-dialogs menu-no-keys far-completion keys-to-new no-raise"
   [sway]="wayland refuses-root places-windows no-above lists-no-x no-minimise keys-to-new no-raise layer-shell"
   [kwin-native]="wayland namespace native"
-  [sway-native]="wayland refuses-root native menu-no-keys"
-  [labwc-native]="wayland namespace native drags-lag menu-no-keys"
+  [sway-native]="wayland refuses-root native"
+  [labwc-native]="wayland namespace native drags-lag"
 )
 [[ -v "does[$wm]" ]] || { echo "unknown window manager: $wm"; exit 2; }
 does() { [[ " ${does[$wm]} " == *" $1 "* ]]; }
