@@ -2,7 +2,8 @@
 # The desktop suite, continued (sourced by citizen.sh, whose helpers it uses): the bar in the
 # user's language. Started under German, Arabic (written right to left) and Russian, its menu
 # and a message box read in that language as a screen reader gets them through the accessibility
-# bus, with nothing English left. The texts expected are the language files' own.
+# bus, with nothing English left, and the bar hides and comes back as in English. The texts
+# expected are the language files' own.
 
 accessible_texts() { /usr/bin/python3 "$here/accessible-texts.py" 2>/dev/null; }
 translations=$here/../../translations
@@ -66,5 +67,13 @@ for locale in de_DE ar_EG ru_RU; do
   keys Escape
   sleep 0.3
   keys Escape
-  step "under $locale: the menu reads \"${expected[0]}\" ... \"${expected[8]}\" and the question \"$question\", nothing in English"
+  # The strip is the same in every language: the hide strip at the right hides the bar against
+  # the left edge, and a touch there brings it back.
+  pointer mousemove 500 $((top + 120))
+  hide_by_strip
+  wait_hidden "under $locale, hiding by the strip"
+  pointer mousemove 500 $((top + 120))
+  touch_edge
+  wait_back "under $locale, coming back at a touch"
+  step "under $locale: the menu reads \"${expected[0]}\" ... \"${expected[8]}\" and the question \"$question\", nothing in English; it hides and comes back"
 done
