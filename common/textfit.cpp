@@ -9,12 +9,20 @@
 
 namespace {
 
+// The control's face one step smaller, in the unit it is sized in (points, or pixels as in the
+// About dialog); false once it is at the smallest.
 bool smaller(QWidget* control)
 {
     QFont font = control->font();
-    if (font.pointSizeF() - 0.5 < TextFit::MinimumPointSize)
-        return false;
-    font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - 0.5 < TextFit::MinimumPointSize)
+            return false;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else {
+        if (font.pixelSize() - 1 < TextFit::MinimumPixelSize)
+            return false;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
     control->setFont(font);
     return true;
 }

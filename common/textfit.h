@@ -9,10 +9,12 @@ class QString;
 
 // Fixed windows place their controls by hand, and a text's width differs between languages and
 // desktops' fonts. These make a text fit its place by a slightly smaller font, never below
-// MinimumPointSize.
+// MinimumPointSize (MinimumPixelSize).
 namespace TextFit {
 
 constexpr double MinimumPointSize = 6.0;
+// The same for a face sized in pixels, at 96 dots to the inch.
+constexpr int MinimumPixelSize = 8;
 
 // The width a button's caption and icon need inside its frame, with the button's font, and
 // the width its style gives them.
